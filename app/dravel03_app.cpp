@@ -52,5 +52,5 @@ bool CDravel03App::OnCommand(int nId) {
 }
 
 int CDravel03App::ExitInstance() {
-  return m_pDocument != nullptr && m_pDocument->FileErrorReported() ? 1 : 0;
+  return m_pDocument != nullptr && m_pDocument->ErrorReported() ? 1 : 0;
 }

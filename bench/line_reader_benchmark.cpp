@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bench/temp_generator.h"
+#include "run/file_pass.h"
 #include "run/line_reader.h"
 #include "run/line_writer.h"
 #include "tests/memory_platform.h"
@@ -21,7 +22,7 @@ void BM_ReadLines(benchmark::State& state) {
     CMemoryPlatform platform;
     platform.m_files["temp.txt"] = strFile;
     std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
-    CLineReader reader(*pFile);
+    CLineReader reader(*pFile, CFilePass::kBufferSize, false);
     std::string_view line;
     size_t nLines = 0;
     while (reader.ReadLine(line)) ++nLines;
@@ -39,11 +40,11 @@ void BM_CopyLines(benchmark::State& state) {
     platform.m_files["temp.txt"] = strFile;
     platform.m_files["jwc_temp.txt"].reserve(strFile.size() * 2);  // no growth inside the loop
     std::unique_ptr<CFile> pInput = platform.OpenForReading("temp.txt");
-    std::unique_ptr<CFile> pOutput = platform.OpenForWriting("jwc_temp.txt");
-    CLineReader reader(*pInput);
-    CLineWriter writer(*pOutput);
+    std::unique_ptr<CFile> pOutput = platform.OpenForWriting("jwc_temp.txt", "temp.txt");
+    CLineReader reader(*pInput, CFilePass::kBufferSize, false);
+    CLineWriter writer(*pOutput, CFilePass::kBufferSize, false);
     std::string_view line;
-    while (reader.ReadLine(line)) writer.WriteLine(line);
+    while (reader.ReadLine(line)) writer.WriteLine({line, {}});
     writer.Flush();
     benchmark::DoNotOptimize(platform.m_files["jwc_temp.txt"].size());
   }

@@ -17,6 +17,7 @@ add_library(dravel03_core STATIC
   run/line_reader.cpp
   run/line_writer.cpp
   run/background_task.cpp
+  run/file_pass.cpp
   run/new_document.cpp
   run/convert.cpp
   platform/document.cpp

@@ -3,5 +3,6 @@
 add_library(dravel03_test_doubles STATIC
   tests/memory_platform.cpp
   tests/pass_check.cpp
+  tests/pass_run.cpp
 )
 target_link_libraries(dravel03_test_doubles PUBLIC dravel03_core)

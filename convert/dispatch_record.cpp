@@ -18,6 +18,18 @@ int32_t IndexCharacter(std::string_view strKey) {
   return CFieldList::ReadIndex(strKey.substr(strKey.size() - 1));
 }
 
+// A line written in one piece: the line itself, or "hd".
+COutputLine Written(std::string_view text) { return {text, {}}; }
+
+// What the placement reads of a reference line: its first four fields. The
+// rest of a long line is not kept.
+std::string_view ReferenceFields(std::string_view line) {
+  CFieldList fields;
+  fields.Split(line, " ");
+  const std::string_view last = fields.m_strField[3];
+  return line.substr(0, static_cast<size_t>(last.data() - line.data()) + last.size());
+}
+
 bool IsKeywordStart(char c) { return (c >= 'a' && c <= 'z') || c == '#'; }
 
 // The second letters of the text keywords "ch", "cv", "cp", "ct", "ck", "cz"
@@ -38,18 +50,17 @@ bool IsTextKeyword(std::string_view strKey) {
 
 }  // namespace
 
-std::optional<std::string_view> CDravel03Doc::DispatchRecord(std::string_view line,
-                                                             CPassState& state) {
+std::optional<COutputLine> CDravel03Doc::DispatchRecord(std::string_view line, CPassState& state) {
   // Most lines need only their first field; the others split in full below.
   // Every keyword begins with a small letter or "#": outside a msg block
   // any other line, a segment most often, is copied on its first byte.
   if (!state.bInMsg) {
     const size_t nStart = line.find_first_not_of(' ');
-    if (nStart == std::string_view::npos || !IsKeywordStart(line[nStart])) return line;
+    if (nStart == std::string_view::npos || !IsKeywordStart(line[nStart])) return Written(line);
   }
   const std::string_view strKey = FirstField(line);
 
-  if (strKey == "hq") return "hd"sv;
+  if (strKey == "hq") return Written("hd"sv);
   if (strKey == "hs") {
     CFieldList fields;
     fields.Split(line, " ");
@@ -65,7 +76,7 @@ std::optional<std::string_view> CDravel03Doc::DispatchRecord(std::string_view li
   }
   if (HasPrefix(strKey, "lg")) {
     m_nLayerGroup = IndexCharacter(strKey);
-    return line;
+    return Written(line);
   }
   if (HasPrefix(strKey, "cn") && strKey.size() <= 4) {
     m_nSizeIndex = IndexCharacter(strKey);
@@ -74,32 +85,32 @@ std::optional<std::string_view> CDravel03Doc::DispatchRecord(std::string_view li
       fields.Split(line, " ");
       m_dHeight[0] = CFieldList::ReadNumber(fields.m_strField[2]);
     }
-    return line;
+    return Written(line);
   }
   if (strKey == "msg") {
     state.bInMsg = true;
-    return line;
+    return Written(line);
   }
   if (strKey == "#") {
     state.bInMsg = false;
-    return line;
+    return Written(line);
   }
   // A first field that reads as a number other than 0 is no keyword; only
   // inside a msg block does it matter.
   if (state.bInMsg && CFieldList::ReadNumber(strKey) != 0) {
-    state.strReference.assign(line);
-    return line;
+    state.strReference.assign(ReferenceFields(line));
+    return Written(line);
   }
   if (strKey == "cs") {
     if (state.bInMsg) {
-      return PlaceByReference(state.strReference, line, state.strRewritten);
+      return PlaceByReference(state.strReference, line, state.strRewrittenHead);
     }
   } else if (HasPrefix(strKey, "cc")) {
     m_nAlign = IndexCharacter(strKey);
-    return line;
+    return Written(line);
   } else if (!IsTextKeyword(strKey)) {
-    return line;
+    return Written(line);
   }
-  if (!IsFlipMode()) return line;
-  return FlipTextRecord(line, state.strRewritten);
+  if (!IsFlipMode()) return Written(line);
+  return FlipTextRecord(line, state.strRewrittenHead);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "convert/dravel03_doc.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -16,8 +17,8 @@ std::vector<std::string> Dispatch(CDravel03Doc& doc, const std::vector<std::stri
                                   CPassState& state) {
   std::vector<std::string> written;
   for (const std::string& line : lines) {
-    std::optional<std::string_view> text = doc.DispatchRecord(line, state);
-    written.push_back(text ? std::string(*text) : kConsumed);
+    const std::optional<COutputLine> text = doc.DispatchRecord(line, state);
+    written.push_back(text ? text->ToString() : kConsumed);
   }
   return written;
 }
@@ -107,7 +108,26 @@ TEST(DispatchRecordTest, FollowsMsgBlocksAndTheirReferenceLine) {
       "cs 80 40 -30 0 D", "msg", "cs 80 62.5 -30 0 E"};
   EXPECT_EQ(written, expected);
   EXPECT_TRUE(state.bInMsg);
-  EXPECT_EQ(state.strReference, "10 50 110 50 REF");
+  EXPECT_EQ(state.strReference, "10 50 110 50");
+}
+
+TEST(DispatchRecordTest, KeepsTheFieldsOfAReferenceLine) {
+  // What the placement reads, and nothing of a long rest.
+  const std::string strLong = "1 2 3 4 " + std::string(100000, 'x');
+  const struct {
+    std::string line;
+    std::string kept;
+  } cases[] = {
+      {"10 50 110 50 REF", "10 50 110 50"}, {" 10  50 110  50  ", " 10  50 110  50"},
+      {"10 50 110", "10 50 110"},           {"10 50  ", "10 50  "},
+      {strLong, "1 2 3 4"},
+  };
+  for (const auto& c : cases) {
+    CDravel03Doc doc(NativePlatform(), "");
+    CPassState state;
+    Dispatch(doc, {"msg", c.line}, state);
+    EXPECT_EQ(state.strReference, c.kept) << c.line.substr(0, 20);
+  }
 }
 
 TEST(DispatchRecordTest, FlipsTextRecordsOnlyInG1AndG2) {

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "convert/output_line.h"
 #include "convert/pass_state.h"
 #include "platform/document.h"
-#include "platform/platform.h"
-#include "run/line_reader.h"
 
+class CFilePass;
 class CPlacement;
+class CPlatform;
 
 // The program's one document: the conversion settings, carried from line to
 // line and from the command line into the rewrites, and the operations that
@@ -24,19 +25,19 @@ class CDravel03Doc : public CDocument {
   // is none; it gives the run mode of every pass.
   CDravel03Doc(CPlatform& platform, std::string strFirstArgument);
 
-  // Run control: mode selection and one pass over the two files.
+  // Run control: mode selection and one pass over the two files, "temp.txt"
+  // into "jwc_temp.txt". A pass that fails shows one message and keeps the
+  // whole lines written before the failure.
   bool NewDocument() override;
+  void SelectMode();
   void Convert();
-  bool FileErrorReported() const { return m_bFileErrorReported; }
-
-  // How many bytes the pass reads, and writes, at a time. Tests make it
-  // small to get many reads and writes out of a small file.
-  size_t m_nFileBufferSize = CLineReader::kBufferSize;
+  void Convert(CFilePass& pass);
+  bool ErrorReported() const { return m_bErrorReported; }
 
   // Record dispatch: what one input line does to the settings and the pass
   // state, and the text written in its place (none for a consumed line). The
   // text refers to `line` or to `state`, until the next call.
-  std::optional<std::string_view> DispatchRecord(std::string_view line, CPassState& state);
+  std::optional<COutputLine> DispatchRecord(std::string_view line, CPassState& state);
 
   // The geometric steps; each changes only the placement it is given.
   void FlipPlacement(CPlacement& placement) const;
@@ -48,12 +49,11 @@ class CDravel03Doc : public CDocument {
   double ScaledHeight() const;
 
   // The two record rewrites: the line unchanged, byte for byte, or a new
-  // line. A new line is written into `strOut`, a buffer kept from one record
-  // to the next. The result is `line` (or `record`) itself when it
-  // stays unchanged, otherwise a view of `strOut`.
-  std::string_view FlipTextRecord(std::string_view line, std::string& strOut) const;
-  std::string_view PlaceByReference(std::string_view reference, std::string_view record,
-                                    std::string& strOut);
+  // line. The head of a new line is written into `strHead`, a buffer kept
+  // from one record to the next, and its text stays in the line.
+  COutputLine FlipTextRecord(std::string_view line, std::string& strHead) const;
+  COutputLine PlaceByReference(std::string_view reference, std::string_view record,
+                               std::string& strHead);
 
   // The settings. Every value is defined before any record sets it: all
   // zero, both indexes inside their tables.
@@ -71,9 +71,9 @@ class CDravel03Doc : public CDocument {
   // per line than std::string's out-of-line compare with a C string.
   bool IsMode(std::string_view strMode) const { return std::string_view(m_strMode) == strMode; }
   bool IsFlipMode() const { return IsMode("/G1") || IsMode("/G2"); }
-  void ReportFileError(const std::string& strFileName);
+  void ReportError(const std::string& strText);
 
   CPlatform& m_platform;
   const std::string m_strFirstArgument;
-  bool m_bFileErrorReported = false;
+  bool m_bErrorReported = false;
 };

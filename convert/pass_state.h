@@ -6,8 +6,9 @@
 // Created fresh at the start of every pass.
 struct CPassState {
   bool bInMsg = false;       // the line stands inside a msg block
-  std::string strReference;  // the last reference line met in this pass
+  std::string strReference;  // the fields of the last reference line met in this pass
 
-  // Holds the rewritten text that the last dispatch result refers to.
-  std::string strRewritten;
+  // Holds the head of the rewritten record that the last dispatch result
+  // refers to.
+  std::string strRewrittenHead;
 };

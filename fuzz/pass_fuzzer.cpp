@@ -11,6 +11,7 @@
 #include "fuzz/require.h"
 #include "tests/memory_platform.h"
 #include "tests/pass_check.h"
+#include "tests/pass_run.h"
 
 namespace {
 
@@ -18,9 +19,8 @@ std::string Convert(const std::string& strMode, const std::string& strInput, siz
   CMemoryPlatform platform;
   platform.m_files["temp.txt"] = strInput;
   CDravel03Doc doc(platform, strMode);
-  doc.m_nFileBufferSize = nBufferSize;
-  Require(doc.NewDocument(), "NewDocument failed");
-  Require(!doc.FileErrorReported() && platform.m_messages.empty(), "a file error was reported");
+  ConvertInTurn(doc, platform, nBufferSize);
+  Require(!doc.ErrorReported() && platform.m_messages.empty(), "an error was reported");
   Require(platform.m_nOpenFiles == 0 && platform.m_nMisuses == 0, "files misused or left open");
   Require(platform.m_files["temp.txt"] == strInput, "the input was changed");
   return platform.m_files["jwc_temp.txt"];

@@ -5,7 +5,7 @@
 
 // Turns a text record whose direction the run mode does not accept by 180
 // degrees within its own text box, keeping its alignment code.
-std::string_view CDravel03Doc::FlipTextRecord(std::string_view line, std::string& strOut) const {
+COutputLine CDravel03Doc::FlipTextRecord(std::string_view line, std::string& strHead) const {
   const CRecordHead head = ReadRecordHead(line);
   CPlacement p = ReadPlacement(head);
 
@@ -19,11 +19,11 @@ std::string_view CDravel03Doc::FlipTextRecord(std::string_view line, std::string
     a = p.dy * -1.0;
     b = p.dx;
   } else {
-    return line;
+    return {line, {}};
   }
   const bool bAccepted = head.strKeyword == "cv" ? (b < 0 || (b == 0 && a > 0))
                                                : (a > 0 || (a == 0 && b > 0));
-  if (bAccepted) return line;
+  if (bAccepted) return {line, {}};
 
   // The direction is negated only when written, so the second shift works
   // with the direction as read.
@@ -33,7 +33,7 @@ std::string_view CDravel03Doc::FlipTextRecord(std::string_view line, std::string
 
   // A record without a length of its own, or with values beyond the double
   // range, has no turned place: it stays as it was.
-  if (!IsFinite(p)) return line;
-  return WriteRecordLine(strOut, head.strKeyword, p.x, p.y, -p.dx, -p.dy, head.strText);
+  if (!IsFinite(p)) return {line, {}};
+  return WriteRecordLine(strHead, head.strKeyword, p.x, p.y, -p.dx, -p.dy, head.strText);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "convert/dravel03_doc.h"
+#include "platform/platform.h"
 #include "geometry/number_format.h"
 #include "tests/doc_fixture.h"
 

@@ -270,19 +270,18 @@ std::string FormatNumber(double dValue) {
   return strOut;
 }
 
-std::string_view WriteRecordLine(std::string& strLine, std::string_view strKeyword, double x,
-                                 double y, double dx, double dy, std::string_view strText) {
+COutputLine WriteRecordLine(std::string& strHead, std::string_view strKeyword, double x, double y,
+                            double dx, double dy, std::string_view strText) {
   // Grown to the longest numbers, and never cut: a buffer that keeps its
   // size costs no filling from one record to the next.
-  const size_t nRoom = strKeyword.size() + 4 * (1 + kNumberRoom) + 1 + strText.size();
-  if (strLine.size() < nRoom) strLine.resize(nRoom);
-  char* const pBegin = strLine.data();
+  const size_t nRoom = strKeyword.size() + 4 * (1 + kNumberRoom) + 1;
+  if (strHead.size() < nRoom) strHead.resize(nRoom);
+  char* const pBegin = strHead.data();
   char* pOut = CopyText(pBegin, strKeyword);
   for (double dValue : {x, y, dx, dy}) {
     *pOut++ = ' ';
     pOut = WriteNumber(pOut, dValue);
   }
   *pOut++ = ' ';
-  pOut = CopyText(pOut, strText);
-  return std::string_view(pBegin, static_cast<size_t>(pOut - pBegin));
+  return {std::string_view(pBegin, static_cast<size_t>(pOut - pBegin)), strText};
 }

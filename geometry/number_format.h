@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "convert/output_line.h"
+
 // The number output rule of every rewritten record: 15 significant digits
 // from two half-up roundings of the exact value (to 17 digits, then to 15);
 // plain notation for decimal exponents -4 to 14, otherwise exponent notation
@@ -14,8 +16,8 @@ void AppendNumber(std::string& strOut, double dValue);
 std::string FormatNumber(double dValue);
 
 // A rewritten record: the keyword, the four numbers and the text, single
-// blanks between them. `strLine` is the buffer it is written into, kept from
-// one record to the next; the returned view is the record, until the next
-// write.
-std::string_view WriteRecordLine(std::string& strLine, std::string_view strKeyword, double x,
-                                 double y, double dx, double dy, std::string_view strText);
+// blanks between them. The head, up to the blank before the text, is written
+// into `strHead`, a buffer kept from one record to the next, and is valid
+// until the next write; the text stays where it is.
+COutputLine WriteRecordLine(std::string& strHead, std::string_view strKeyword, double x, double y,
+                            double dx, double dy, std::string_view strText);

@@ -175,9 +175,12 @@ TEST(NumberFormatTest, AgreesWithTheExactValueOnExactHalves) {
 }
 
 TEST(RecordLineTest, JoinsKeywordNumbersAndText) {
-  std::string line = "an earlier, longer line that is replaced";
-  EXPECT_EQ(WriteRecordLine(line, "ch", -20, 17.5, 30, -0.0, "HELLO WORLD"), "ch -20 17.5 30 0 HELLO WORLD");
-  EXPECT_EQ(WriteRecordLine(line, "cs", 1, 2, 3, 4, ""), "cs 1 2 3 4 ");
+  std::string head = "an earlier, longer head that is replaced";
+  const std::string_view text = "HELLO WORLD";
+  const COutputLine line = WriteRecordLine(head, "ch", -20, 17.5, 30, -0.0, text);
+  EXPECT_EQ(line.ToString(), "ch -20 17.5 30 0 HELLO WORLD");
+  EXPECT_EQ(line.strTail.data(), text.data());  // the text is not copied
+  EXPECT_EQ(WriteRecordLine(head, "cs", 1, 2, 3, 4, "").ToString(), "cs 1 2 3 4 ");
 }
 
 }  // namespace

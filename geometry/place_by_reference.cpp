@@ -25,8 +25,8 @@ int DirectionSign(double dx, double dy) {
 
 // Turns a "cs" record of a msg block where it stands ("/M1"), mirrors it
 // across the reference line and turns it ("/M2"), or mirrors it only ("/M3").
-std::string_view CDravel03Doc::PlaceByReference(std::string_view reference, std::string_view record,
-                                                std::string& strOut) {
+COutputLine CDravel03Doc::PlaceByReference(std::string_view reference, std::string_view record,
+                                           std::string& strHead) {
   CFieldList referenceFields;
   referenceFields.Split(reference, " ");
   for (int i = 0; i < 4; ++i) m_dRef[i] = CFieldList::ReadNumber(referenceFields.m_strField[i]);
@@ -43,7 +43,7 @@ std::string_view CDravel03Doc::PlaceByReference(std::string_view reference, std:
     const bool bG1 = m_strMode == "/G1";
     const bool bAccepted = bG1 ? (p.dx > 0 || (p.dx == 0 && p.dy > 0))
                                : (p.dy < 0 || (p.dy == 0 && p.dx > 0));
-    if (bAccepted) return record;
+    if (bAccepted) return {record, {}};
     // Where the middle of the direction arrow lies from the middle of the
     // reference line.
     const double mx = SnapMidpoint((p.dx * 0.5 + p.x) - (x1 + x2) * 0.5);
@@ -53,7 +53,7 @@ std::string_view CDravel03Doc::PlaceByReference(std::string_view reference, std:
   }
 
   const bool bMirror = m_strSubMode == "/M2" || m_strSubMode == "/M3";
-  if (m_strSubMode != "/M1" && !bMirror) return record;
+  if (m_strSubMode != "/M1" && !bMirror) return {record, {}};
 
   if (bMirror) {
     const double px = p.x - x1;
@@ -73,14 +73,14 @@ std::string_view CDravel03Doc::PlaceByReference(std::string_view reference, std:
       mirrored.x = xMirrored;
       mirrored.y = yMirrored;
       // A zero-length reference line has no mirror: the record stays.
-      if (!IsFinite(mirrored)) return record;
-      return WriteRecordLine(strOut, "cs", mirrored.x, mirrored.y, mirrored.dx, mirrored.dy, head.strText);
+      if (!IsFinite(mirrored)) return {record, {}};
+      return WriteRecordLine(strHead, "cs", mirrored.x, mirrored.y, mirrored.dx, mirrored.dy, head.strText);
     }
     p.x = xMirrored;
     p.y = yMirrored;
   }
   FlipPlacement(p);
-  if (!IsFinite(p)) return record;
-  return WriteRecordLine(strOut, head.strKeyword, p.x, p.y, -p.dx, -p.dy, head.strText);
+  if (!IsFinite(p)) return {record, {}};
+  return WriteRecordLine(strHead, head.strKeyword, p.x, p.y, -p.dx, -p.dy, head.strText);
 }
 

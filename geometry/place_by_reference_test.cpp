@@ -3,6 +3,7 @@
 #include <string>
 
 #include "convert/dravel03_doc.h"
+#include "platform/platform.h"
 #include "tests/doc_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "convert/dravel03_doc.h"
+#include "platform/platform.h"
 #include "fields/record_head.h"
 #include "geometry/number_format.h"
 #include "geometry/placement.h"

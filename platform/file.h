@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -27,8 +28,13 @@ class CFile {
   // Reads up to `nSize` bytes into `pBuffer`; returns 0 at the end of the file.
   virtual size_t Read(char* pBuffer, size_t nSize) = 0;
 
-  // Writes all `nSize` bytes.
+  // Writes all `nSize` bytes. A failure can leave some of them written.
   virtual void Write(const char* pData, size_t nSize) = 0;
+
+  // Cuts the file back to its first `nSize` bytes, where a file can be cut
+  // (a disk file); a pipe or a device is left as it is. Nothing is written
+  // afterwards.
+  virtual void CutBack(uint64_t nSize) = 0;
 
   // Closes the file; it is closed afterwards even when this throws, and
   // closing it again does nothing.

@@ -10,6 +10,15 @@
 
 namespace {
 
+// Makes a system call again for as long as a signal interrupts it.
+template <class Call>
+auto Retried(Call call) {
+  for (;;) {
+    const auto result = call();
+    if (result >= 0 || errno != EINTR) return result;
+  }
+}
+
 std::string FullPathOf(const std::string& strName) {
   if (!strName.empty() && strName[0] == '/') return strName;
   std::string strDir(PATH_MAX, '\0');
@@ -21,37 +30,40 @@ std::string FullPathOf(const std::string& strName) {
 
 class CPosixFile : public CFile {
  public:
-  CPosixFile(int fd, std::string strFullPath)
-      : m_fd(fd), m_strFullPath(std::move(strFullPath)) {}
+  CPosixFile(int fd, std::string strFullPath, bool bCanCut)
+      : m_fd(fd), m_strFullPath(std::move(strFullPath)), m_bCanCut(bCanCut) {}
 
   ~CPosixFile() override {
     if (m_fd >= 0) close(m_fd);
   }
 
   size_t Read(char* pBuffer, size_t nSize) override {
-    for (;;) {
-      ssize_t n = read(m_fd, pBuffer, nSize);
-      if (n >= 0) return static_cast<size_t>(n);
-      if (errno != EINTR) throw CFileException(m_strFullPath);
-    }
+    const ssize_t n = Retried([&] { return read(m_fd, pBuffer, nSize); });
+    if (n < 0) throw CFileException(m_strFullPath);
+    return static_cast<size_t>(n);
   }
 
   void Write(const char* pData, size_t nSize) override {
     while (nSize > 0) {
-      ssize_t n = write(m_fd, pData, nSize);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        throw CFileException(m_strFullPath);
-      }
+      const ssize_t n = Retried([&] { return write(m_fd, pData, nSize); });
+      if (n < 0) throw CFileException(m_strFullPath);
       pData += n;
       nSize -= static_cast<size_t>(n);
     }
   }
 
+  void CutBack(uint64_t nSize) override {
+    if (!m_bCanCut) return;
+    if (Retried([&] { return ftruncate(m_fd, static_cast<off_t>(nSize)); }) != 0) {
+      throw CFileException(m_strFullPath);
+    }
+  }
+
   void Close() override {
     if (m_fd < 0) return;
-    int fd = m_fd;
+    const int fd = m_fd;
     m_fd = -1;
+    // Interrupted, the descriptor is closed all the same.
     if (close(fd) != 0 && errno != EINTR) throw CFileException(m_strFullPath);
   }
 
@@ -60,37 +72,54 @@ class CPosixFile : public CFile {
  private:
   int m_fd;
   std::string m_strFullPath;
+  bool m_bCanCut;
 };
 
-// Opens `strName` and takes the exclusive lock; -1 when either fails.
-int OpenLocked(const std::string& strName, int nFlags) {
-  int fd = open(strName.c_str(), nFlags | O_CLOEXEC, 0666);
+// Opens `strName`, takes the exclusive lock and gives the file's status in
+// `st`; -1 when any of it fails.
+int OpenLocked(const std::string& strName, int nFlags, struct stat& st) {
+  const int fd = Retried([&] { return open(strName.c_str(), nFlags | O_CLOEXEC, 0666); });
   if (fd < 0) return -1;
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+  if (Retried([&] { return flock(fd, LOCK_EX | LOCK_NB); }) != 0 || fstat(fd, &st) != 0) {
     close(fd);
     return -1;
   }
   return fd;
 }
 
+// Whether `strName` names the file whose status is `st`: the same file
+// through a symbolic or a hard link.
+bool IsSameFile(const struct stat& st, const std::string& strName) {
+  struct stat other;
+  return stat(strName.c_str(), &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino;
+}
+
 }  // namespace
 
 std::unique_ptr<CFile> OpenPosixFileForReading(const std::string& strName) {
-  int fd = OpenLocked(strName, O_RDONLY);
-  if (fd < 0) throw CFileException(strName);
-  return std::make_unique<CPosixFile>(fd, FullPathOf(strName));
-}
-
-std::unique_ptr<CFile> OpenPosixFileForWriting(const std::string& strName) {
-  // Lock before emptying, so that a file held by another process is left as
-  // it was. Only a regular file has a length to empty: a device such as
-  // /dev/full is written as it is.
-  int fd = OpenLocked(strName, O_WRONLY | O_CREAT);
-  if (fd < 0) throw CFileException(strName);
   struct stat st;
-  if (fstat(fd, &st) != 0 || (S_ISREG(st.st_mode) && ftruncate(fd, 0) != 0)) {
+  const int fd = OpenLocked(strName, O_RDONLY, st);
+  if (fd < 0) throw CFileException(strName);
+  // A directory opens, but it is no file to read lines from.
+  if (S_ISDIR(st.st_mode)) {
     close(fd);
     throw CFileException(strName);
   }
-  return std::make_unique<CPosixFile>(fd, FullPathOf(strName));
+  return std::make_unique<CPosixFile>(fd, FullPathOf(strName), false);
+}
+
+std::unique_ptr<CFile> OpenPosixFileForWriting(const std::string& strName, const std::string& strSource) {
+  // Locked and checked before it is emptied, so that a file held by another
+  // process, or the source under another name, is left as it was. Only a
+  // regular file has a length to empty or cut: a device such as /dev/full,
+  // or a pipe, is written as it is.
+  struct stat st;
+  const int fd = OpenLocked(strName, O_WRONLY | O_CREAT, st);
+  if (fd < 0) throw CFileException(strName);
+  const bool bRegular = S_ISREG(st.st_mode);
+  if (IsSameFile(st, strSource) || (bRegular && Retried([&] { return ftruncate(fd, 0); }) != 0)) {
+    close(fd);
+    throw CFileException(strName);
+  }
+  return std::make_unique<CPosixFile>(fd, FullPathOf(strName), bRegular);
 }

@@ -11,7 +11,8 @@ namespace {
 
 class CWin32File : public CFile {
  public:
-  CWin32File(HANDLE hFile, std::string strFullPath) : m_hFile(hFile), m_strFullPath(std::move(strFullPath)) {}
+  CWin32File(HANDLE hFile, std::string strFullPath)
+      : m_hFile(hFile), m_strFullPath(std::move(strFullPath)), m_bCanCut(GetFileType(hFile) == FILE_TYPE_DISK) {}
 
   ~CWin32File() override {
     if (m_hFile != INVALID_HANDLE_VALUE) CloseHandle(m_hFile);
@@ -40,6 +41,15 @@ class CWin32File : public CFile {
     }
   }
 
+  void CutBack(uint64_t nSize) override {
+    if (!m_bCanCut) return;
+    LARGE_INTEGER position;
+    position.QuadPart = static_cast<LONGLONG>(nSize);
+    if (!SetFilePointerEx(m_hFile, position, nullptr, FILE_BEGIN) || !SetEndOfFile(m_hFile)) {
+      throw CFileException(m_strFullPath);
+    }
+  }
+
   void Close() override {
     if (m_hFile == INVALID_HANDLE_VALUE) return;
     HANDLE hFile = m_hFile;
@@ -52,10 +62,26 @@ class CWin32File : public CFile {
  private:
   HANDLE m_hFile;
   std::string m_strFullPath;
+  bool m_bCanCut;  // a disk file, not a pipe or a device
 };
 
 HANDLE OpenExclusive(const std::string& strName, DWORD nAccess, DWORD nDisposition) {
   return CreateFileW(Widen(strName).c_str(), nAccess, 0, nullptr, nDisposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+// Whether `strName` names the file open as `hFile`: the same file on the
+// same volume, through a hard or a symbolic link. Opened for no access, it
+// can be looked at even while held for exclusive use.
+bool IsSameFile(HANDLE hFile, const std::string& strName) {
+  HANDLE hOther = CreateFileW(Widen(strName).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (hOther == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION file, other;
+  const bool bSame = GetFileInformationByHandle(hFile, &file) && GetFileInformationByHandle(hOther, &other) &&
+                     file.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&
+                     file.nFileIndexHigh == other.nFileIndexHigh && file.nFileIndexLow == other.nFileIndexLow;
+  CloseHandle(hOther);
+  return bSame;
 }
 
 }  // namespace
@@ -77,13 +103,14 @@ std::unique_ptr<CFile> OpenWin32FileForReading(const std::string& strName) {
   return std::make_unique<CWin32File>(hFile, FullPathName(strName));
 }
 
-std::unique_ptr<CFile> OpenWin32FileForWriting(const std::string& strName) {
+std::unique_ptr<CFile> OpenWin32FileForWriting(const std::string& strName, const std::string& strSource) {
   // Opened without emptying, and emptied only once the exclusive open has
-  // succeeded, so that a file held by another process is left as it was.
-  // Only a disk file has a length to empty: a device is written as it is.
+  // succeeded and the file is found not to be the source, so that a file
+  // held by another process, or the source under another name, is left as it
+  // was. Only a disk file has a length to empty: a device is written as it is.
   HANDLE hFile = OpenExclusive(strName, GENERIC_WRITE, OPEN_ALWAYS);
   if (hFile == INVALID_HANDLE_VALUE) throw CFileException(strName);
-  if (GetFileType(hFile) == FILE_TYPE_DISK && !SetEndOfFile(hFile)) {
+  if (IsSameFile(hFile, strSource) || (GetFileType(hFile) == FILE_TYPE_DISK && !SetEndOfFile(hFile))) {
     CloseHandle(hFile);
     throw CFileException(strName);
   }

@@ -13,11 +13,9 @@ class CPosixPlatform : public CPlatform {
     return OpenPosixFileForReading(strName);
   }
 
-  std::unique_ptr<CFile> OpenForWriting(const std::string& strName) override {
-    return OpenPosixFileForWriting(strName);
+  std::unique_ptr<CFile> OpenForWriting(const std::string& strName, const std::string& strSource) override {
+    return OpenPosixFileForWriting(strName, strSource);
   }
-
-  bool CanUseFilesInBackground() const override { return true; }
 
   void ShowError(const std::string& strText) override {
     std::fprintf(stderr, "Dravel03: %s\n", strText.c_str());

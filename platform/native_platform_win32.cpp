@@ -15,11 +15,9 @@ class CWin32Platform : public CPlatform {
     return OpenWin32FileForReading(strName);
   }
 
-  std::unique_ptr<CFile> OpenForWriting(const std::string& strName) override {
-    return OpenWin32FileForWriting(strName);
+  std::unique_ptr<CFile> OpenForWriting(const std::string& strName, const std::string& strSource) override {
+    return OpenWin32FileForWriting(strName, strSource);
   }
-
-  bool CanUseFilesInBackground() const override { return true; }
 
   void ShowError(const std::string& strText) override { Show(strText, MB_ICONERROR); }
 

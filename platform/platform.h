@@ -17,14 +17,10 @@ class CPlatform {
   virtual std::unique_ptr<CFile> OpenForReading(const std::string& strName) = 0;
 
   // Creates or empties a file for writing, not shared. Throws a
-  // CFileException carrying `strName` as given when it cannot; an existing
-  // file that cannot be had for exclusive use is left as it was.
-  virtual std::unique_ptr<CFile> OpenForWriting(const std::string& strName) = 0;
-
-  // Whether its files can be read and written by threads of their own
-  // while the pass goes on. Off unless a platform says so: a double that
-  // logs and numbers every operation needs them in one order.
-  virtual bool CanUseFilesInBackground() const { return false; }
+  // CFileException carrying `strName` as given when it cannot, and when it
+  // is the file `strSource` under another name (a link), which emptying
+  // would destroy; an existing file is then left as it was.
+  virtual std::unique_ptr<CFile> OpenForWriting(const std::string& strName, const std::string& strSource) = 0;
 
   // Shows the modal error message with the program's caption. The text is
   // UTF-8.

@@ -1,36 +1,41 @@
 #include "run/background_task.h"
 
-#include <system_error>
 #include <utility>
 
+CBackgroundTask::CBackgroundTask(std::function<void()> task, bool bThread)
+    : m_task(std::move(task)), m_bThread(bThread) {}
+
 CBackgroundTask::~CBackgroundTask() {
+  if (!m_thread.joinable()) return;
   {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_changed.wait(lock, [this] { return !m_bPending; });
     m_bStop = true;
   }
   m_changed.notify_all();
-  if (m_thread.joinable()) m_thread.join();
+  m_thread.join();
 }
 
-void CBackgroundTask::Start(std::function<void()> task) {
-  if (!m_thread.joinable()) {
+void CBackgroundTask::Start() {
+  if (m_bThread && !m_thread.joinable()) {
     try {
       m_thread = std::thread([this] { Run(); });
-    } catch (const std::system_error&) {
-      task();  // no thread to be had: do it now
-      return;
+    } catch (const std::exception&) {
+      m_bThread = false;  // none to be had (a process or memory limit)
     }
   }
   {
     std::lock_guard<std::mutex> lock(m_mutex);
-    m_task = std::move(task);
     m_bPending = true;
   }
   m_changed.notify_all();
 }
 
 void CBackgroundTask::Wait() {
+  if (!m_thread.joinable()) {
+    if (std::exchange(m_bPending, false)) m_task();
+    return;
+  }
   std::unique_lock<std::mutex> lock(m_mutex);
   m_changed.wait(lock, [this] { return !m_bPending; });
   if (m_error) std::rethrow_exception(std::exchange(m_error, nullptr));
@@ -41,11 +46,10 @@ void CBackgroundTask::Run() {
   for (;;) {
     m_changed.wait(lock, [this] { return m_bPending || m_bStop; });
     if (!m_bPending) return;  // stopped
-    const std::function<void()> task = std::move(m_task);
     lock.unlock();
     std::exception_ptr error;
     try {
-      task();
+      m_task();
     } catch (...) {
       error = std::current_exception();
     }

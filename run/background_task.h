@@ -6,32 +6,39 @@
 #include <mutex>
 #include <thread>
 
-// One task at a time, a read or a write, done by a thread of its own so that
-// the system's copying of the bytes overlaps the caller's work. The thread
-// is started with the first task.
+// One file operation at a time, the same one each time (the next read, or
+// the write of the last full buffer), done by a thread of its own so that
+// the system's copying of the bytes overlaps the pass's work. When no thread
+// is wanted or none can be started, the operation is done when it is waited
+// for: at the point where a thread's result would be taken, so that both
+// ways read and write the same bytes in the same order and meet a failure at
+// the same place.
 class CBackgroundTask {
  public:
-  CBackgroundTask() = default;
-  ~CBackgroundTask();  // waits for the task in progress
+  CBackgroundTask(std::function<void()> task, bool bThread);
+  // Waits for an operation in progress; one not yet begun is dropped.
+  ~CBackgroundTask();
 
   CBackgroundTask(const CBackgroundTask&) = delete;
   CBackgroundTask& operator=(const CBackgroundTask&) = delete;
 
-  // Starts the task; the one before must have been waited for. Without a
-  // thread (none could be started) the task is done at once.
-  void Start(std::function<void()> task);
+  // Starts the operation; the one before must have been waited for. The
+  // thread is started with the first.
+  void Start();
 
-  // Waits for the task in progress, if any; throws what it threw.
+  // Waits for the operation started last, or does it now; throws what it
+  // threw.
   void Wait();
 
  private:
   void Run();
 
+  const std::function<void()> m_task;
+  bool m_bThread;  // a thread is wanted, and none has failed to start
   std::mutex m_mutex;
   std::condition_variable m_changed;
-  std::function<void()> m_task;
   bool m_bPending = false;  // started and not yet done
   bool m_bStop = false;
   std::exception_ptr m_error;
-  std::thread m_thread;
+  std::thread m_thread;  // last: it ends before the rest does
 };

@@ -1,21 +1,42 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
+#include <cstdlib>
+#include <new>
 #include <utility>
 
 // A buffer of bytes that are left uninitialised, unlike a vector's: its
 // pages are touched only when they are used, which a small or empty file
-// never does for most of them.
+// never does for most of them. It grows by realloc, which moves a large
+// block by remapping its pages rather than copying them, so that a long line
+// costs about its own length and not twice that.
 class CByteBuffer {
  public:
   CByteBuffer() = default;
-  explicit CByteBuffer(size_t nSize) : m_pData(new char[nSize]), m_nSize(nSize) {}
+  explicit CByteBuffer(size_t nSize) { Resize(nSize); }
+  ~CByteBuffer() { std::free(m_pData); }
 
-  char* data() { return m_pData.get(); }
-  const char* data() const { return m_pData.get(); }
+  CByteBuffer(const CByteBuffer&) = delete;
+  CByteBuffer& operator=(const CByteBuffer&) = delete;
+
+  char* data() { return m_pData; }
+  const char* data() const { return m_pData; }
   size_t size() const { return m_nSize; }
   char& operator[](size_t i) { return m_pData[i]; }
+
+  // Keeps the bytes the new size holds. Throws std::bad_alloc when the
+  // memory cannot be had; the buffer is then as it was.
+  void Resize(size_t nSize) {
+    void* pData = std::realloc(m_pData, nSize == 0 ? 1 : nSize);
+    if (pData == nullptr) throw std::bad_alloc();
+    m_pData = static_cast<char*>(pData);
+    m_nSize = nSize;
+  }
+
+  void Free() {
+    std::free(std::exchange(m_pData, nullptr));
+    m_nSize = 0;
+  }
 
   void swap(CByteBuffer& other) {
     std::swap(m_pData, other.m_pData);
@@ -23,6 +44,6 @@ class CByteBuffer {
   }
 
  private:
-  std::unique_ptr<char[]> m_pData;
+  char* m_pData = nullptr;
   size_t m_nSize = 0;
 };

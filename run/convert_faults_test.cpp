@@ -9,8 +9,9 @@
 #include <vector>
 
 #include "convert/dravel03_doc.h"
-#include "run/line_reader.h"
+#include "run/file_pass.h"
 #include "tests/memory_platform.h"
+#include "tests/pass_run.h"
 
 namespace {
 
@@ -54,20 +55,19 @@ CRun Run(const std::string& strInput, size_t nBufferSize, size_t nFailAt, bool b
   platform.m_nFailAt = nFailAt;
   platform.m_bFailLater = bFailLater;
   CDravel03Doc doc(platform, "/G1");
-  doc.m_nFileBufferSize = nBufferSize;
-  EXPECT_TRUE(doc.NewDocument());
+  ConvertInTurn(doc, platform, nBufferSize);
   EXPECT_EQ(platform.m_nOpenFiles, 0) << "fault at " << nFailAt;
   EXPECT_EQ(platform.m_nMisuses, 0) << "fault at " << nFailAt;
   EXPECT_EQ(platform.m_files["temp.txt"], strInput) << "fault at " << nFailAt;
   return {platform.m_operations, platform.m_messages, platform.m_files["jwc_temp.txt"],
-          doc.FileErrorReported(), platform.FaultReached()};
+          doc.ErrorReported(), platform.FaultReached()};
 }
 
-// The input up to the end of its last whole line among the first `nBytes`.
-std::string WholeLines(const std::string& strInput, size_t nBytes) {
+// The text up to the end of its last whole line among the first `nBytes`.
+std::string WholeLines(const std::string& strText, size_t nBytes) {
   if (nBytes == 0) return std::string();
-  const size_t nFeed = strInput.rfind('\n', nBytes - 1);
-  return nFeed == std::string::npos ? std::string() : strInput.substr(0, nFeed + 1);
+  const size_t nFeed = strText.rfind('\n', nBytes - 1);
+  return nFeed == std::string::npos ? std::string() : strText.substr(0, nFeed + 1);
 }
 
 // What the fault-free run wrote before its operation number `nBefore`.
@@ -103,7 +103,7 @@ class ConvertFaultTest : public testing::TestWithParam<FaultCase> {};
 
 // For each N: one message naming the failing file as the pass reports it,
 // the error reported, nothing read or opened after the fault and nothing
-// written after a failed write, and in jwc_temp.txt exactly the lines
+// written after a failed write, and in jwc_temp.txt exactly the whole lines
 // written before the fault (after a read error, all lines handled before
 // it; after a failed close, all of them).
 void CheckEveryFault(const FaultCase& c, bool bFailLater) {
@@ -151,18 +151,24 @@ void CheckEveryFault(const FaultCase& c, bool bFailLater) {
       continue;
     }
     std::string strExpected;
-    if (bFailLater || fault.nKind == Operation::Write) {
+    if (bFailLater) {
+      // Not even the cut back succeeds: a line longer than the buffers,
+      // written in pieces, can be left without its end.
       strExpected = WrittenBefore(clean, n);
+    } else if (fault.nKind == Operation::Write) {
+      const std::string strWritten = WrittenBefore(clean, n);
+      strExpected = WholeLines(strWritten, strWritten.size());
     } else if (fault.nKind == Operation::Read) {
       strExpected = Run(WholeLines(strInput, BytesReadBefore(clean, n)), c.nBufferSize, 0, false).strOutput;
     } else if (fault.nKind == Operation::Close) {
       strExpected = clean.strOutput;
     }
-    // Whole lines, the first ones of the fault-free output.
+    // The first bytes of the fault-free output; whole lines unless even the
+    // cut back failed.
     EXPECT_EQ(run.strOutput.size(), strExpected.size());
     EXPECT_TRUE(run.strOutput == strExpected);
     EXPECT_EQ(clean.strOutput.compare(0, run.strOutput.size(), run.strOutput), 0);
-    if (!run.strOutput.empty()) {
+    if (!run.strOutput.empty() && !bFailLater) {
       EXPECT_EQ(run.strOutput.substr(run.strOutput.size() - 2), "\r\n");
     }
     if (testing::Test::HasFailure()) return;  // one N at fault is enough to read
@@ -181,7 +187,7 @@ TEST_P(ConvertFaultTest, EveryOperationFailingFromOneOn) { CheckEveryFault(GetPa
 INSTANTIATE_TEST_SUITE_P(
     Buffers, ConvertFaultTest,
     testing::Values(FaultCase{"SmallBuffers", 3000, 200, 64},
-                    FaultCase{"DefaultBuffers", 3 * 1024 * 1024, 300 * 1024, CLineReader::kBufferSize}),
+                    FaultCase{"DefaultBuffers", 3 * 1024 * 1024, 300 * 1024, CFilePass::kBufferSize}),
     [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,9 +5,10 @@
 #include <string>
 
 #include "convert/dravel03_doc.h"
-#include "run/line_reader.h"
+#include "run/file_pass.h"
 #include "tests/memory_platform.h"
 #include "tests/pass_check.h"
+#include "tests/pass_run.h"
 
 namespace {
 
@@ -21,13 +22,12 @@ const char kHeaderOut[] = "lg0\r\ncn1\r\n";
 const char kTurned[] = "ch -19.2094305849579 7.62829175487371 30 10 ";
 
 std::string Convert(const std::string& strMode, const std::string& strInput,
-                    size_t nBufferSize = CLineReader::kBufferSize) {
+                    size_t nBufferSize = CFilePass::kBufferSize) {
   CMemoryPlatform platform;
   platform.m_files["temp.txt"] = strInput;
   CDravel03Doc doc(platform, strMode);
-  doc.m_nFileBufferSize = nBufferSize;
-  doc.NewDocument();
-  EXPECT_FALSE(doc.FileErrorReported()) << strMode;
+  ConvertInTurn(doc, platform, nBufferSize);
+  EXPECT_FALSE(doc.ErrorReported()) << strMode;
   EXPECT_TRUE(platform.m_messages.empty()) << strMode;
   return platform.m_files["jwc_temp.txt"];
 }
@@ -102,7 +102,7 @@ TEST(ConvertInputsTest, UnchangedLinesBetweenOthersKeepTheirPlace) {
   const std::string strExpected = std::string("lg0\r\ncn1\r\nhd\r\n1 2 3 4\r\n5 6 7 8\r\n9 10\r\r\n") +
                                   kTurned + "ABC\r\nch 10 20 30 10 DEF\r\nlc1\r\n\r\n";
   for (size_t nBufferSize : {size_t(2), size_t(3), size_t(5), size_t(16), size_t(64),
-                             CLineReader::kBufferSize}) {
+                             CFilePass::kBufferSize}) {
     EXPECT_EQ(Convert("/G1", strInput, nBufferSize), strExpected) << nBufferSize;
   }
 }

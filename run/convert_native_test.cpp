@@ -5,7 +5,7 @@
 #include <string>
 
 #include "convert/dravel03_doc.h"
-#include "run/line_reader.h"
+#include "run/file_pass.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -19,7 +19,7 @@ TEST(ConvertNativeTest, AFileOfManyBuffersComesOutWhole) {
   const std::string strBlockOut = "ch -19.2094305849579 7.62829175487371 30 10 ABC\r\n1 2 3 4\r\nlc1\r\n";
   std::string strInput = strHeader;
   std::string strExpected = "lg0\r\ncn1\r\n";
-  while (strInput.size() < 5 * CLineReader::kBufferSize + 100) {
+  while (strInput.size() < 5 * CFilePass::kBufferSize + 100) {
     strInput += strBlock;
     strExpected += strBlockOut;
   }
@@ -29,7 +29,7 @@ TEST(ConvertNativeTest, AFileOfManyBuffersComesOutWhole) {
   CDravel03Doc doc(platform, "/G1");
   doc.NewDocument();
   EXPECT_TRUE(platform.m_messages.empty());
-  EXPECT_FALSE(doc.FileErrorReported());
+  EXPECT_FALSE(doc.ErrorReported());
   EXPECT_TRUE(ReadFile("jwc_temp.txt") == strExpected);
   EXPECT_TRUE(ReadFile("temp.txt") == strInput);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "convert/dravel03_doc.h"
-#include "run/line_writer.h"
+#include "run/file_pass.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -37,7 +37,7 @@ PassResult RunPass(const std::string& strMode = "/G1") {
   CCapturingPlatform platform;
   CDravel03Doc doc(platform, strMode);
   doc.NewDocument();
-  return {platform.m_messages, doc.FileErrorReported()};
+  return {platform.m_messages, doc.ErrorReported()};
 }
 
 std::string FullPath(const std::string& strName) {
@@ -125,11 +125,11 @@ TEST(ConvertTest, OutputNotCreatableLeavesTheInputUnopened) {
   EXPECT_EQ(RunPass().messages.size(), 1u);
 }
 
-TEST(ConvertTest, ReadError) {
+TEST(ConvertTest, AnInputThatIsADirectoryIsNoInput) {
   CScratchDir dir;
-  std::filesystem::create_directory("temp.txt");  // opens, but cannot be read
+  std::filesystem::create_directory("temp.txt");
   const PassResult result = RunPass();
-  EXPECT_EQ(result.messages, std::vector<std::string>{FullPath("temp.txt") + kMissing});
+  EXPECT_EQ(result.messages, std::vector<std::string>{std::string("temp.txt") + kMissing});
   EXPECT_TRUE(result.bError);
   EXPECT_EQ(ReadFile("jwc_temp.txt"), "");
 }
@@ -138,7 +138,7 @@ TEST(ConvertTest, WriteError) {
   // A small output, written at the end, and one of many buffers, written in
   // the background while the pass goes on.
   std::string strLarge;
-  while (strLarge.size() < 3 * CLineWriter::kBufferSize) strLarge += "1 2 3 4\r\nlc1\r\n";
+  while (strLarge.size() < 3 * CFilePass::kBufferSize) strLarge += "1 2 3 4\r\nlc1\r\n";
   for (const std::string& strInput : {std::string("a\nb\n"), strLarge}) {
     CScratchDir dir;
     WriteFile("temp.txt", strInput);

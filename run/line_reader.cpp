@@ -1,6 +1,8 @@
 #include "run/line_reader.h"
 
+#include <algorithm>
 #include <cstring>
+#include <new>
 
 #include "platform/file.h"
 
@@ -10,10 +12,10 @@ constexpr char kEndOfInput = 0x1A;
 
 }  // namespace
 
-CLineReader::CLineReader(CFile& file, size_t nBufferSize, bool bInBackground)
-    : m_file(file), m_buffer(nBufferSize) {
-  if (bInBackground) m_pBackground = std::make_unique<CBackgroundTask>();
-}
+CLineReader::CLineReader(CFile& file, size_t nBufferSize, bool bThread)
+    : m_file(file),
+      m_buffer(nBufferSize),
+      m_readAhead([this] { m_nReadAhead = m_file.Read(m_spare.data(), m_spare.size()); }, bThread) {}
 
 bool CLineReader::Fill() {
   if (m_bInputEnded) return false;
@@ -31,9 +33,9 @@ bool CLineReader::Fill() {
   }
   // Only a full buffer says that more is to come: a file that fits in one
   // costs no second buffer and no thread.
-  if (m_pBackground && m_nEnd == m_buffer.size()) {
-    if (m_spare.size() == 0) m_spare = CByteBuffer(m_buffer.size());
-    m_pBackground->Start([this] { m_nReadAhead = m_file.Read(m_spare.data(), m_spare.size()); });
+  if (m_nEnd == m_buffer.size()) {
+    if (m_spare.size() == 0) m_spare.Resize(m_buffer.size());
+    m_readAhead.Start();
     m_bReadingAhead = true;
   }
   return true;
@@ -42,19 +44,34 @@ bool CLineReader::Fill() {
 size_t CLineReader::ReadNext() {
   if (!m_bReadingAhead) return m_file.Read(m_buffer.data(), m_buffer.size());
   m_bReadingAhead = false;
-  m_pBackground->Wait();
+  m_readAhead.Wait();
   m_buffer.swap(m_spare);
   return m_nReadAhead;
+}
+
+void CLineReader::AppendToLongLine(const char* pData, size_t nSize) {
+  if (m_nLongLine + nSize > m_longLine.size()) {
+    try {
+      m_longLine.Resize(std::max(m_nLongLine + nSize, m_longLine.size() + m_longLine.size() / 2));
+    } catch (const std::bad_alloc&) {
+      // The line cannot be had; its memory goes back, for what follows.
+      m_longLine.Free();
+      m_nLongLine = 0;
+      throw;
+    }
+  }
+  std::memcpy(m_longLine.data() + m_nLongLine, pData, nSize);
+  m_nLongLine += nSize;
 }
 
 // A line that runs past the end of the buffer, or the first line after it.
 bool CLineReader::ReadLineAcrossBuffers(std::string_view& line) {
   m_lastAsRead = std::string_view();
-  bool bLong = false;
+  m_nLongLine = 0;
   for (;;) {
     if (m_nPos == m_nEnd && !Fill()) {
-      if (!bLong) return false;
-      line = m_strLong;  // the last line, without a line end
+      if (m_nLongLine == 0) return false;
+      line = std::string_view(m_longLine.data(), m_nLongLine);  // the last line, without a line end
       return true;
     }
     const char* pStart = m_buffer.data() + m_nPos;
@@ -62,20 +79,18 @@ bool CLineReader::ReadLineAcrossBuffers(std::string_view& line) {
     if (nAvailable == 0) continue;  // a 0x1A at the start of a buffer
     const void* pFeed = std::memchr(pStart, '\n', nAvailable);
     if (pFeed == nullptr) {
-      if (!bLong) m_strLong.clear();
-      m_strLong.append(pStart, nAvailable);
-      bLong = true;
+      AppendToLongLine(pStart, nAvailable);
       m_nPos = m_nEnd;
       continue;
     }
     const size_t nLength = static_cast<size_t>(static_cast<const char*>(pFeed) - pStart);
     m_nPos += nLength + 1;
-    if (!bLong) {
+    if (m_nLongLine == 0) {
       line = WithoutCarriageReturn(std::string_view(pStart, nLength));
       return true;
     }
-    m_strLong.append(pStart, nLength);
-    line = WithoutCarriageReturn(m_strLong);
+    AppendToLongLine(pStart, nLength);
+    line = WithoutCarriageReturn(std::string_view(m_longLine.data(), m_nLongLine));
     return true;
   }
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstring>
-#include <memory>
-#include <string>
 #include <string_view>
 
 #include "run/background_task.h"
@@ -14,17 +12,17 @@ class CFile;
 // feed, which is not part of it, and a carriage return just before the line
 // feed goes with it; any other carriage return is an ordinary byte. A byte
 // 0x1A ends the input. The bytes after the last line feed form a last line.
+// Once a buffer comes back full, the next one is read ahead (see
+// CBackgroundTask); a failed read shows when its bytes are needed, after
+// every line before them.
 class CLineReader {
  public:
-  static constexpr size_t kBufferSize = 256 * 1024;
-
-  // `nBufferSize` is at least 1. In the background, the next buffer is read
-  // by a thread of its own while the lines of this one are taken; a failed
-  // read shows when its bytes are needed, as it would otherwise.
-  CLineReader(CFile& file, size_t nBufferSize = kBufferSize, bool bInBackground = false);
+  // `nBufferSize` is at least 1.
+  CLineReader(CFile& file, size_t nBufferSize, bool bThread);
 
   // The next line, valid until the next call; false at the end of the input.
-  // Read errors throw the file's CFileException.
+  // Read errors throw the file's CFileException; std::bad_alloc when a long
+  // line cannot be held, which is then dropped.
   bool ReadLine(std::string_view& line) { return ReadBufferedLine(line) || ReadLineAcrossBuffers(line); }
 
   // The two halves of ReadLine. ReadBufferedLine takes a line that lies whole
@@ -59,16 +57,18 @@ class CLineReader {
   bool Fill();
   // The bytes of the next read, in m_buffer.
   size_t ReadNext();
+  void AppendToLongLine(const char* pData, size_t nSize);
 
   CFile& m_file;
   CByteBuffer m_buffer;
   size_t m_nPos = 0;
   size_t m_nEnd = 0;
   bool m_bInputEnded = false;  // end of file or a 0x1A: nothing more is read
-  std::string m_strLong;       // a line that runs past the end of the buffer
+  CByteBuffer m_longLine;      // a line that runs past the end of the buffer
+  size_t m_nLongLine = 0;
   std::string_view m_lastAsRead;
-  CByteBuffer m_spare;      // the buffer being read in the background
+  CByteBuffer m_spare;      // the buffer read ahead
   size_t m_nReadAhead = 0;  // what that read gave
   bool m_bReadingAhead = false;
-  std::unique_ptr<CBackgroundTask> m_pBackground;  // last: it ends before the buffers do
+  CBackgroundTask m_readAhead;  // last: it ends before the buffers do
 };

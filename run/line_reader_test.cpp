@@ -7,19 +7,20 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "run/file_pass.h"
 #include "tests/memory_platform.h"
 
 namespace {
 
 // Reads `data` with at most `nChunk` bytes a read, so that lines and CR LF
 // pairs fall across buffer boundaries.
-std::vector<std::string> ReadAll(const std::string& data, size_t nChunk, bool bInBackground = false,
-                                 size_t nBufferSize = CLineReader::kBufferSize) {
+std::vector<std::string> ReadAll(const std::string& data, size_t nChunk, bool bThread = false,
+                                 size_t nBufferSize = CFilePass::kBufferSize) {
   CMemoryPlatform platform;
   platform.m_files["temp.txt"] = data;
   platform.m_nReadChunk = nChunk;
   std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
-  CLineReader reader(*pFile, nBufferSize, bInBackground);
+  CLineReader reader(*pFile, nBufferSize, bThread);
   std::vector<std::string> lines;
   std::string_view line;
   while (reader.ReadLine(line)) lines.emplace_back(line);
@@ -48,7 +49,7 @@ TEST(LineReaderTest, SplitsLinesAsTheFileHasThem) {
       {std::string("a\0b\n\0", 5), {std::string("a\0b", 3), std::string("\0", 1)}},
   };
   for (const auto& c : cases) {
-    for (size_t nChunk : {size_t(1), size_t(2), size_t(3), CLineReader::kBufferSize}) {
+    for (size_t nChunk : {size_t(1), size_t(2), size_t(3), CFilePass::kBufferSize}) {
       EXPECT_EQ(ReadAll(c.data, nChunk), c.lines) << "chunk " << nChunk << " data " << c.data;
       for (size_t nBufferSize : {size_t(1), size_t(2), size_t(3)}) {
         EXPECT_EQ(ReadAll(c.data, nChunk, true, nBufferSize), c.lines)
@@ -58,18 +59,19 @@ TEST(LineReaderTest, SplitsLinesAsTheFileHasThem) {
   }
 }
 
-TEST(LineReaderTest, AFailedReadInTheBackgroundShowsWhenItsBytesAreNeeded) {
-  // Reads of 4 bytes: operation 1 opens, reads are 2 to 6, the last one at
-  // the end of the file. Every line before the failed read's bytes is
-  // given, then the failure.
+TEST(LineReaderTest, AFailedReadShowsWhenItsBytesAreNeeded) {
+  // Reads of 4 bytes, ahead or in turn: operation 1 opens, reads are 2 to 6,
+  // the last one at the end of the file. Every line before the failed
+  // read's bytes is given, then the failure.
   const std::string data = "aaa\nbbb\nccc\nddd\n";
   for (size_t nFailAt = 2; nFailAt <= 7; ++nFailAt) {
+   for (bool bThread : {false, true}) {
     CMemoryPlatform platform;
     platform.m_files["temp.txt"] = data;
     platform.m_nReadChunk = 4;
     platform.m_nFailAt = nFailAt;
     std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
-    CLineReader reader(*pFile, 4, true);
+    CLineReader reader(*pFile, 4, bThread);
     std::vector<std::string> lines;
     std::string strCaught;
     try {
@@ -80,15 +82,16 @@ TEST(LineReaderTest, AFailedReadInTheBackgroundShowsWhenItsBytesAreNeeded) {
     }
     EXPECT_EQ(strCaught, nFailAt <= 6 ? CMemoryPlatform::FullPathOf("temp.txt") : "") << nFailAt;
     EXPECT_EQ(lines.size(), std::min<size_t>(nFailAt - 2, 4)) << nFailAt;
+   }
   }
 }
 
 TEST(LineReaderTest, ReadsNothingAfterTheEndByte) {
   CMemoryPlatform platform;
-  platform.m_files["temp.txt"] = std::string("a\n\x1a") + std::string(3 * CLineReader::kBufferSize, 'x');
+  platform.m_files["temp.txt"] = std::string("a\n\x1a") + std::string(3 * CFilePass::kBufferSize, 'x');
   platform.m_nReadChunk = 4;
   std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
-  CLineReader reader(*pFile);
+  CLineReader reader(*pFile, CFilePass::kBufferSize, false);
   std::string_view line;
   while (reader.ReadLine(line)) {
   }
@@ -101,7 +104,7 @@ TEST(LineReaderTest, GivesBufferedLinesAsTheyWereRead) {
   CMemoryPlatform platform;
   platform.m_files["temp.txt"] = "a\r\nb\nc\r\r\n\r\nd";
   std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
-  CLineReader reader(*pFile);
+  CLineReader reader(*pFile, CFilePass::kBufferSize, false);
   std::vector<std::string> asRead;
   std::string_view line;
   while (reader.ReadLine(line)) asRead.emplace_back(reader.LastLineAsRead());
@@ -111,8 +114,8 @@ TEST(LineReaderTest, GivesBufferedLinesAsTheyWereRead) {
 }
 
 TEST(LineReaderTest, KeepsLongLinesWhole) {
-  const std::string longLine(3 * CLineReader::kBufferSize + 17, 'q');
-  const std::vector<std::string> lines = ReadAll("a\r\n" + longLine + "\r\nb", CLineReader::kBufferSize);
+  const std::string longLine(3 * CFilePass::kBufferSize + 17, 'q');
+  const std::vector<std::string> lines = ReadAll("a\r\n" + longLine + "\r\nb", CFilePass::kBufferSize);
   ASSERT_EQ(lines.size(), 3u);
   EXPECT_EQ(lines[1], longLine);
   EXPECT_EQ(lines[2], "b");

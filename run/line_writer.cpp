@@ -1,22 +1,24 @@
 #include "run/line_writer.h"
 
 #include <algorithm>
-#include <string>
 
 #include "platform/file.h"
 
-CLineWriter::CLineWriter(CFile& file, size_t nBufferSize, bool bInBackground)
-    : m_file(file), m_buffer(nBufferSize) {
-  if (bInBackground) m_pBackground = std::make_unique<CBackgroundTask>();
-}
+CLineWriter::CLineWriter(CFile& file, size_t nBufferSize, bool bThread)
+    : m_file(file), m_buffer(nBufferSize), m_writeBehind([this] { WriteSpare(); }, bThread) {}
 
-void CLineWriter::WriteLineAfterHandOff(std::string_view text) {
+void CLineWriter::WriteLineAfterHandOff(const COutputLine& text) {
   HandOff();
-  if (text.size() + 2 > m_buffer.size()) {
-    WriteLongLine(std::string(text) + "\r\n");
+  if (text.size() + 2 <= m_buffer.size()) {
+    WriteLine(text);
     return;
   }
-  WriteLine(text);
+  // A line longer than the buffer is written from where it stands, without
+  // a copy; its line end starts the next buffer.
+  WriteDirectly(text.strHead, false);
+  WriteDirectly(text.strTail, false);
+  m_buffer[m_nUsed++] = '\r';
+  m_buffer[m_nUsed++] = '\n';
 }
 
 void CLineWriter::WriteAsRead(std::string_view bytes) {
@@ -33,67 +35,57 @@ void CLineWriter::WriteAsRead(std::string_view bytes) {
     } else {
       // The first line alone is longer than the buffer.
       const size_t nLine = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
-      WriteLongLine(bytes.substr(0, nLine));
+      WriteDirectly(bytes.substr(0, nLine), true);
       bytes.remove_prefix(nLine);
     }
   }
 }
 
 void CLineWriter::Flush() {
-  // The last buffer is written here: there is nothing left to overlap, and
-  // an output that fits in one buffer needs no thread.
-  WaitForBackground();
-  WriteBuffer();
+  if (m_bFailed) return;
+  // The last buffer is written here: there is nothing left to overlap.
+  HandOff();
+  Guarded([this] { m_writeBehind.Wait(); });
 }
 
 void CLineWriter::HandOff() {
+  if (m_bFailed) m_nUsed = 0;  // nothing more is written
   if (m_nUsed == 0) return;
-  if (!m_pBackground) {
-    WriteBuffer();
-    return;
-  }
-  WaitForBackground();
-  if (m_bFailed) {
-    m_nUsed = 0;
-    return;
-  }
-  if (m_spare.size() == 0) m_spare = CByteBuffer(m_buffer.size());
+  Guarded([this] { m_writeBehind.Wait(); });
+  if (m_spare.size() == 0) m_spare.Resize(m_buffer.size());
   m_buffer.swap(m_spare);
-  m_pBackground->Start([&file = m_file, pData = m_spare.data(), nSize = m_nUsed] {
-    file.Write(pData, nSize);
-  });
-  m_nUsed = 0;
+  m_nSpareUsed = std::exchange(m_nUsed, 0);
+  m_writeBehind.Start();
 }
 
-void CLineWriter::WriteBuffer() {
-  if (m_nUsed == 0) return;
-  Write(std::string_view(m_buffer.data(), m_nUsed));
-  m_nUsed = 0;
+void CLineWriter::WriteSpare() {
+  m_file.Write(m_spare.data(), m_nSpareUsed);
+  m_nWritten += m_nSpareUsed;
+  m_nWholeLines = m_nWritten;  // a buffer ends at a line end
 }
 
-void CLineWriter::WriteLongLine(std::string_view line) {
-  WaitForBackground();
-  Write(line);
-}
-
-void CLineWriter::WaitForBackground() {
-  if (!m_pBackground) return;
-  try {
-    m_pBackground->Wait();
-  } catch (...) {
-    m_bFailed = true;
-    m_nUsed = 0;
-    throw;
-  }
-}
-
-void CLineWriter::Write(std::string_view data) {
-  if (m_bFailed) return;
-  try {
+void CLineWriter::WriteDirectly(std::string_view data, bool bEndsLine) {
+  if (data.empty() || m_bFailed) return;
+  Guarded([&] {
+    m_writeBehind.Wait();
     m_file.Write(data.data(), data.size());
-  } catch (...) {
+  });
+  m_nWritten += data.size();
+  if (bEndsLine) m_nWholeLines = m_nWritten;
+}
+
+template <class Write>
+void CLineWriter::Guarded(Write write) {
+  try {
+    write();
+  } catch (const CFileException&) {
     m_bFailed = true;
     m_nUsed = 0;
+    try {
+      m_file.CutBack(m_nWholeLines);
+    } catch (const CFileException&) {
+      // Reported once already: the write's failure is the one shown.
+    }
     throw;
   }
 }

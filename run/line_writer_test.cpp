@@ -20,52 +20,69 @@ std::vector<size_t> WriteSizes(const CMemoryPlatform& platform) {
 }
 
 // Lines and bytes as read through a writer of 16 bytes: what is written,
-// and in which pieces. The pieces end at line ends only.
+// and in which pieces. Each buffer ends at a line end; a line longer than
+// the buffer is written from where it stands.
 void WriteTheSequence(CLineWriter& writer) {
-  writer.WriteLine("ab");                        // 4 bytes kept
-  writer.WriteAsRead("cd\r\n");                  // 8 kept
-  writer.WriteAsRead("0123456789abcdef\r\n");    // longer than the buffer: 8, then these 18
-  writer.WriteLine("e");                         // 3 kept
-  writer.WriteAsRead("fghij\r\nklm\r\nnop\r\n");  // 3 + 7 + 5 fit, 3 + 7 + 5 + 5 do not
-  writer.WriteLine("");
+  writer.WriteLine({"ab", {}});                     // 4 bytes kept
+  writer.WriteAsRead("cd\r\n");                   // 8 kept
+  writer.WriteAsRead("0123456789abcdef\r\n");     // longer than the buffer: 8, then these 18
+  writer.WriteLine({"e", {}});                      // 3 kept
+  writer.WriteAsRead("fghij\r\nklm\r\nnop\r\n");  // 3 + 7 + 5 fit, 3 + 7 + 5 + 5 do not: 15
+  writer.WriteLine({"", ""});                     // 7 kept
+  writer.WriteLine({"ch 1 2 ", "3 4 and a text"});  // longer: 7, then its two parts, then 2 kept
+  writer.WriteLine({"x", "y"});                   // 2 + 4: 6
   writer.Flush();
 }
 
-const char kSequence[] = "ab\r\ncd\r\n0123456789abcdef\r\ne\r\nfghij\r\nklm\r\nnop\r\n\r\n";
+const char kSequence[] =
+    "ab\r\ncd\r\n0123456789abcdef\r\ne\r\nfghij\r\nklm\r\nnop\r\n\r\nch 1 2 3 4 and a text\r\nxy\r\n";
+const std::vector<size_t> kWriteSizes = {8, 18, 15, 7, 7, 14, 6};
 
 TEST(LineWriterTest, WritesLinesAndBytesAsReadInOrder) {
-  for (bool bInBackground : {false, true}) {
+  for (bool bThread : {false, true}) {
     CMemoryPlatform platform;
-    std::unique_ptr<CFile> pFile = platform.OpenForWriting("jwc_temp.txt");
-    CLineWriter writer(*pFile, 16, bInBackground);
+    std::unique_ptr<CFile> pFile = platform.OpenForWriting("jwc_temp.txt", "temp.txt");
+    CLineWriter writer(*pFile, 16, bThread);
     WriteTheSequence(writer);
-    EXPECT_EQ(platform.m_files["jwc_temp.txt"], kSequence) << bInBackground;
-    EXPECT_EQ(WriteSizes(platform), (std::vector<size_t>{8, 18, 15, 7})) << bInBackground;
+    EXPECT_EQ(platform.m_files["jwc_temp.txt"], kSequence) << bThread;
+    EXPECT_EQ(WriteSizes(platform), kWriteSizes) << bThread;
   }
 }
 
-TEST(LineWriterTest, AFailedWriteShowsAndEndsTheWriting) {
-  // Operation 1 opens the file; the writes are 2 to 5.
-  for (bool bInBackground : {false, true}) {
-    for (size_t nFailAt = 2; nFailAt <= 5; ++nFailAt) {
-      CMemoryPlatform platform;
-      platform.m_nFailAt = nFailAt;
-      std::unique_ptr<CFile> pFile = platform.OpenForWriting("jwc_temp.txt");
-      CLineWriter writer(*pFile, 16, bInBackground);
-      std::string strCaught;
-      try {
-        WriteTheSequence(writer);
-      } catch (const CFileException& e) {
-        strCaught = e.FileName();
+// The length of the whole lines among the first `nBytes` of `text`.
+size_t WholeLines(const std::string& text, size_t nBytes) {
+  const size_t nFeed = nBytes == 0 ? std::string::npos : text.rfind('\n', nBytes - 1);
+  return nFeed == std::string::npos ? 0 : nFeed + 1;
+}
+
+TEST(LineWriterTest, AFailedWriteEndsTheWritingAndLeavesWholeLines) {
+  // Operation 1 opens the file; the writes are 2 to 8. A failed write
+  // writes nothing, or half its bytes as on a disk that fills up: either
+  // way the file is cut back to the whole lines written before it.
+  for (bool bThread : {false, true}) {
+    for (bool bHalf : {false, true}) {
+      for (size_t nFailAt = 2; nFailAt <= 1 + kWriteSizes.size(); ++nFailAt) {
+        SCOPED_TRACE(testing::Message() << "thread " << bThread << ", half " << bHalf << ", fail at " << nFailAt);
+        CMemoryPlatform platform;
+        platform.m_nFailAt = nFailAt;
+        platform.m_bFailedWritesWriteHalf = bHalf;
+        std::unique_ptr<CFile> pFile = platform.OpenForWriting("jwc_temp.txt", "temp.txt");
+        CLineWriter writer(*pFile, 16, bThread);
+        std::string strCaught;
+        try {
+          WriteTheSequence(writer);
+        } catch (const CFileException& e) {
+          strCaught = e.FileName();
+        }
+        EXPECT_EQ(strCaught, CMemoryPlatform::FullPathOf("jwc_temp.txt"));
+        writer.Flush();  // writes nothing more
+        const std::vector<size_t> sizes = WriteSizes(platform);
+        ASSERT_EQ(sizes.size(), nFailAt - 1);
+        size_t nWritten = 0;
+        for (size_t i = 0; i + 1 < sizes.size(); ++i) nWritten += sizes[i];
+        EXPECT_EQ(platform.m_files["jwc_temp.txt"], std::string(kSequence, WholeLines(kSequence, nWritten)));
+        EXPECT_EQ(platform.m_operations.back().nKind, CMemoryPlatform::Operation::Cut);
       }
-      EXPECT_EQ(strCaught, CMemoryPlatform::FullPathOf("jwc_temp.txt")) << nFailAt;
-      EXPECT_TRUE(writer.Failed());
-      // The writes before the failed one, and none after it.
-      const std::vector<size_t> sizes = WriteSizes(platform);
-      EXPECT_EQ(sizes.size(), nFailAt - 1) << nFailAt << " " << bInBackground;
-      size_t nWritten = 0;
-      for (size_t i = 0; i + 1 < sizes.size(); ++i) nWritten += sizes[i];
-      EXPECT_EQ(platform.m_files["jwc_temp.txt"], std::string(kSequence, nWritten)) << nFailAt;
     }
   }
 }

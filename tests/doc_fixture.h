@@ -16,11 +16,11 @@ inline void SetScaledHeight(CDravel03Doc& doc, double dHeight) {
 
 // The rewrites' results as strings, for comparing.
 inline std::string Flipped(const CDravel03Doc& doc, std::string_view line) {
-  std::string strOut;
-  return std::string(doc.FlipTextRecord(line, strOut));
+  std::string strHead;
+  return doc.FlipTextRecord(line, strHead).ToString();
 }
 
 inline std::string Placed(CDravel03Doc& doc, std::string_view reference, std::string_view record) {
-  std::string strOut;
-  return std::string(doc.PlaceByReference(reference, record, strOut));
+  std::string strHead;
+  return doc.PlaceByReference(reference, record, strHead).ToString();
 }

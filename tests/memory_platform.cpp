@@ -30,13 +30,22 @@ class CMemoryFile : public CFile {
     return nRead;
   }
 
-  // A failed write writes nothing.
   void Write(const char* pData, size_t nSize) override {
     if (!m_bOpen || !m_bWriting) ++m_platform.m_nMisuses;
     if (m_platform.Log(CMemoryPlatform::Operation::Write, m_strName, nSize)) {
+      if (m_platform.m_bFailedWritesWriteHalf) m_platform.m_files[m_strName].append(pData, nSize / 2);
       throw CFileException(m_strFullPath);
     }
     m_platform.m_files[m_strName].append(pData, nSize);
+  }
+
+  void CutBack(uint64_t nSize) override {
+    if (!m_bOpen || !m_bWriting) ++m_platform.m_nMisuses;
+    if (m_platform.Log(CMemoryPlatform::Operation::Cut, m_strName, nSize)) {
+      throw CFileException(m_strFullPath);
+    }
+    std::string& strContents = m_platform.m_files[m_strName];
+    strContents.resize(std::min<uint64_t>(strContents.size(), nSize));
   }
 
   // The file is closed afterwards even when closing fails.
@@ -74,7 +83,7 @@ std::unique_ptr<CFile> CMemoryPlatform::OpenForReading(const std::string& strNam
 }
 
 // A failed open leaves an existing file as it was.
-std::unique_ptr<CFile> CMemoryPlatform::OpenForWriting(const std::string& strName) {
+std::unique_ptr<CFile> CMemoryPlatform::OpenForWriting(const std::string& strName, const std::string&) {
   if (Log(Operation::Open, strName, 0)) throw CFileException(strName);
   m_files[strName].clear();
   return std::make_unique<CMemoryFile>(*this, strName, true);

@@ -33,10 +33,9 @@ class CCapturingPlatform : public CPlatform {
   std::unique_ptr<CFile> OpenForReading(const std::string& strName) override {
     return NativePlatform().OpenForReading(strName);
   }
-  std::unique_ptr<CFile> OpenForWriting(const std::string& strName) override {
-    return NativePlatform().OpenForWriting(strName);
+  std::unique_ptr<CFile> OpenForWriting(const std::string& strName, const std::string& strSource) override {
+    return NativePlatform().OpenForWriting(strName, strSource);
   }
-  bool CanUseFilesInBackground() const override { return NativePlatform().CanUseFilesInBackground(); }
   void ShowError(const std::string& strText) override { m_messages.push_back(strText); }
   void ShowInfo(const std::string&) override {}
 

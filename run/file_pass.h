@@ -1,0 +1,97 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "convert/output_line.h"
+#include "run/line_reader.h"
+#include "run/line_writer.h"
+
+class CFile;
+class CPlatform;
+
+// The two files of one conversion pass: the input read line by line, and
+// for each line the text written in its place, with CR LF. Whatever goes
+// wrong, the output holds whole lines: those handled before the fault.
+//
+// For speed, the next buffer of input is read, and the last full buffer of
+// output written, by threads of their own while the pass converts (see
+// CBackgroundTask); and a run of unchanged lines that end in CR LF goes to
+// the writer as it was read, in one piece.
+class CFilePass {
+ public:
+  static constexpr size_t kBufferSize = 256 * 1024;
+
+  // `nBufferSize` (at least 2) is how many bytes are read, and written, at a
+  // time. Without `bThreads` every read and write is done in turn.
+  explicit CFilePass(CPlatform& platform, size_t nBufferSize = kBufferSize, bool bThreads = true);
+  ~CFilePass();
+
+  CFilePass(const CFilePass&) = delete;
+  CFilePass& operator=(const CFilePass&) = delete;
+
+  // Creates or empties the output. It must not be the input under another
+  // name: emptying it would destroy the input. Each Open throws a
+  // CFileException carrying the name as given when the file cannot be had.
+  void OpenOutput(const std::string& strName, const std::string& strInputName);
+  void OpenInput(const std::string& strName);
+
+  // The next line of the input, without its line end, valid until the next
+  // call; false at the end of the input. Throws a CFileException when
+  // reading fails, std::bad_alloc when the line cannot be held.
+  bool ReadLine(std::string_view& line) {
+    if (!m_pReader->ReadBufferedLine(line)) {
+      WriteUnchangedRun();  // before the buffer it lies in is read again
+      if (!m_pReader->ReadLineAcrossBuffers(line)) return false;
+    }
+    m_line = line;
+    return true;
+  }
+
+  // Writes the text for the line read last. Throws a CFileException when
+  // writing fails, at once or at a later call.
+  void WriteLine(const COutputLine& text) {
+    const std::string_view asRead = m_pReader->LastLineAsRead();
+    if (text.strTail.empty() && text.strHead.data() == m_line.data() && text.strHead.size() == m_line.size() &&
+        asRead.size() == m_line.size() + 2) {
+      AddToUnchangedRun(asRead);
+      return;
+    }
+    WriteUnchangedRun();
+    m_pWriter->WriteLine(text);
+  }
+
+  // Writes what remains, then closes the input and the output. Throws the
+  // CFileException of the first that fails.
+  void Close();
+
+  // After a failure: writes the whole lines handled before it, unless a
+  // write failed, and closes both files. Nothing more is reported.
+  void CloseAfterError();
+
+  // The input's full path once it is open, its name as given before.
+  const std::string& InputPath() const;
+
+ private:
+  void AddToUnchangedRun(std::string_view asRead) {
+    if (m_run.data() + m_run.size() != asRead.data()) {
+      WriteUnchangedRun();
+      m_run = asRead.substr(0, 0);
+    }
+    m_run = std::string_view(m_run.data(), m_run.size() + asRead.size());
+  }
+  void WriteUnchangedRun();
+
+  CPlatform& m_platform;
+  const size_t m_nBufferSize;
+  const bool m_bThreads;
+  std::string m_strInputName;
+  std::unique_ptr<CFile> m_pOutput;
+  std::unique_ptr<CFile> m_pInput;
+  // After the files: they end first.
+  std::unique_ptr<CLineWriter> m_pWriter;
+  std::unique_ptr<CLineReader> m_pReader;
+  std::string_view m_line;  // the line read last
+  std::string_view m_run;   // unchanged lines as read, not yet written
+};
