@@ -38,6 +38,9 @@ add_library(dravel03_platform STATIC
   platform/file_${DRAVEL03_PLATFORM}.cpp
   platform/native_platform_${DRAVEL03_PLATFORM}.cpp
 )
+if(NOT WIN32)
+  target_sources(dravel03_platform PRIVATE platform/process_posix.cpp)
+endif()
 target_link_libraries(dravel03_platform PUBLIC dravel03_core)
 
 # The application object, apart from the program's entry point.

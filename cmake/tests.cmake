@@ -30,6 +30,17 @@ target_compile_definitions(dravel03_tests PRIVATE
   DRAVEL03_EXE="$<TARGET_FILE:dravel03>"
   DRAVEL03_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 add_dependencies(dravel03_tests dravel03)
+if(NOT WIN32)
+  # Fault injection at the system-call level, preloaded into the program.
+  # The program carries any sanitizer runtime; the library needs none.
+  add_library(dravel03_fault_shim MODULE tests/fault_shim.cpp)
+  target_link_libraries(dravel03_fault_shim PRIVATE ${CMAKE_DL_LIBS})
+  target_compile_options(dravel03_fault_shim PRIVATE -fno-sanitize=all)
+  target_link_options(dravel03_fault_shim PRIVATE -fno-sanitize=all)
+  target_sources(dravel03_tests PRIVATE tests/program_run_posix.cpp)
+  target_compile_definitions(dravel03_tests PRIVATE DRAVEL03_FAULT_SHIM="$<TARGET_FILE:dravel03_fault_shim>")
+  add_dependencies(dravel03_tests dravel03_fault_shim)
+endif()
 gtest_discover_tests(dravel03_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
 
 # Whole-program conversions of the shipped examples: each examples/<name>/

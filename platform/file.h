@@ -28,8 +28,9 @@ class CFile {
   // Reads up to `nSize` bytes into `pBuffer`; returns 0 at the end of the file.
   virtual size_t Read(char* pBuffer, size_t nSize) = 0;
 
-  // Writes all `nSize` bytes. A failure can leave some of them written.
-  virtual void Write(const char* pData, size_t nSize) = 0;
+  // Writes some of the `nSize` bytes (at least one) and returns how many: a
+  // disk that fills up takes part of them, and fails the next write.
+  virtual size_t Write(const char* pData, size_t nSize) = 0;
 
   // Cuts the file back to its first `nSize` bytes, where a file can be cut
   // (a disk file); a pipe or a device is left as it is. Nothing is written

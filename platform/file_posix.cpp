@@ -43,13 +43,10 @@ class CPosixFile : public CFile {
     return static_cast<size_t>(n);
   }
 
-  void Write(const char* pData, size_t nSize) override {
-    while (nSize > 0) {
-      const ssize_t n = Retried([&] { return write(m_fd, pData, nSize); });
-      if (n < 0) throw CFileException(m_strFullPath);
-      pData += n;
-      nSize -= static_cast<size_t>(n);
-    }
+  size_t Write(const char* pData, size_t nSize) override {
+    const ssize_t n = Retried([&] { return write(m_fd, pData, nSize); });
+    if (n <= 0) throw CFileException(m_strFullPath);
+    return static_cast<size_t>(n);
   }
 
   void CutBack(uint64_t nSize) override {

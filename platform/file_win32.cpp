@@ -29,16 +29,13 @@ class CWin32File : public CFile {
     return nRead;
   }
 
-  void Write(const char* pData, size_t nSize) override {
-    while (nSize > 0) {
-      DWORD nWritten = 0;
-      const DWORD nChunk = static_cast<DWORD>(std::min<size_t>(nSize, 1u << 30));
-      if (!WriteFile(m_hFile, pData, nChunk, &nWritten, nullptr) || nWritten == 0) {
-        throw CFileException(m_strFullPath);
-      }
-      pData += nWritten;
-      nSize -= nWritten;
+  size_t Write(const char* pData, size_t nSize) override {
+    DWORD nWritten = 0;
+    const DWORD nChunk = static_cast<DWORD>(std::min<size_t>(nSize, 1u << 30));
+    if (!WriteFile(m_hFile, pData, nChunk, &nWritten, nullptr) || nWritten == 0) {
+      throw CFileException(m_strFullPath);
     }
+    return nWritten;
   }
 
   void CutBack(uint64_t nSize) override {

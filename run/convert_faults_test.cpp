@@ -20,26 +20,6 @@ using Operation = CMemoryPlatform::Operation;
 const char kMissing[] = ": ファイルがありません";
 const char kOldOutput[] = "old contents\r\n";
 
-// Lines of every kind the pass treats differently, CR LF and LF line ends,
-// and a line longer than the file buffers, repeated to `nSize` bytes.
-std::string FaultInput(size_t nSize, size_t nLongLine) {
-  std::string strInput =
-      "hq 1\r\nhs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nhch 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5\n"
-      "lg0\ncn1\n";
-  std::string strLong = "ch 1 2 -3 -4 ";
-  strLong.append(nLongLine, 'L');
-  while (strInput.size() < nSize) {
-    strInput +=
-        "ch 10 20 -30 -10 ABC\r\n"
-        "cv 5 5 0 10 \x95\x5C\x83\x7C\n"
-        "msg\n100 100 200 100\ncs 150 100 -30 0 label\n#\n"
-        "hcw 1 2 3 4 5 6 7 8 9 10\n"
-        "a line copied as it is\n\n";
-    strInput += strLong + "\n";
-  }
-  return strInput + "last line without a line end";
-}
-
 struct CRun {
   std::vector<CMemoryPlatform::COperation> operations;
   std::vector<std::string> messages;
@@ -107,7 +87,7 @@ class ConvertFaultTest : public testing::TestWithParam<FaultCase> {};
 // written before the fault (after a read error, all lines handled before
 // it; after a failed close, all of them).
 void CheckEveryFault(const FaultCase& c, bool bFailLater) {
-  const std::string strInput = FaultInput(c.nInputSize, c.nLongLine);
+  const std::string strInput = EveryKindOfLine(c.nInputSize, c.nLongLine);
   const CRun clean = Run(strInput, c.nBufferSize, 0, false);
   ASSERT_TRUE(clean.messages.empty());
   ASSERT_FALSE(clean.bErrorReported);

@@ -15,8 +15,8 @@ void CLineWriter::WriteLineAfterHandOff(const COutputLine& text) {
   }
   // A line longer than the buffer is written from where it stands, without
   // a copy; its line end starts the next buffer.
-  WriteDirectly(text.strHead, false);
-  WriteDirectly(text.strTail, false);
+  WriteDirectly(text.strHead);
+  WriteDirectly(text.strTail);
   m_buffer[m_nUsed++] = '\r';
   m_buffer[m_nUsed++] = '\n';
 }
@@ -35,7 +35,7 @@ void CLineWriter::WriteAsRead(std::string_view bytes) {
     } else {
       // The first line alone is longer than the buffer.
       const size_t nLine = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
-      WriteDirectly(bytes.substr(0, nLine), true);
+      WriteDirectly(bytes.substr(0, nLine));
       bytes.remove_prefix(nLine);
     }
   }
@@ -58,20 +58,24 @@ void CLineWriter::HandOff() {
   m_writeBehind.Start();
 }
 
-void CLineWriter::WriteSpare() {
-  m_file.Write(m_spare.data(), m_nSpareUsed);
-  m_nWritten += m_nSpareUsed;
-  m_nWholeLines = m_nWritten;  // a buffer ends at a line end
-}
+void CLineWriter::WriteSpare() { WriteWhole(std::string_view(m_spare.data(), m_nSpareUsed)); }
 
-void CLineWriter::WriteDirectly(std::string_view data, bool bEndsLine) {
+void CLineWriter::WriteDirectly(std::string_view data) {
   if (data.empty() || m_bFailed) return;
   Guarded([&] {
     m_writeBehind.Wait();
-    m_file.Write(data.data(), data.size());
+    WriteWhole(data);
   });
-  m_nWritten += data.size();
-  if (bEndsLine) m_nWholeLines = m_nWritten;
+}
+
+void CLineWriter::WriteWhole(std::string_view data) {
+  while (!data.empty()) {
+    const size_t nTaken = m_file.Write(data.data(), data.size());
+    const size_t nFeed = data.substr(0, nTaken).rfind('\n');
+    if (nFeed != std::string_view::npos) m_nWholeLines = m_nWritten + nFeed + 1;
+    m_nWritten += nTaken;
+    data.remove_prefix(nTaken);
+  }
 }
 
 template <class Write>

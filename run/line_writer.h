@@ -48,19 +48,21 @@ class CLineWriter {
   // Has what the buffer holds written: in the background.
   void HandOff();
   // Writes `data` from where it stands, once the background write is done.
-  void WriteDirectly(std::string_view data, bool bEndsLine);
+  void WriteDirectly(std::string_view data);
   // Does a write; a failure cuts the file back and ends the writing.
   template <class Write>
   void Guarded(Write write);
   void WriteSpare();
+  // Writes all of `data`, which a write may take in parts, and keeps count.
+  void WriteWhole(std::string_view data);
 
   CFile& m_file;
   CByteBuffer m_buffer;
   size_t m_nUsed = 0;
   CByteBuffer m_spare;  // the buffer written in the background
   size_t m_nSpareUsed = 0;
-  uint64_t m_nWritten = 0;    // bytes written to the file
-  uint64_t m_nWholeLines = 0;  // of those, the bytes of whole lines
+  uint64_t m_nWritten = 0;     // bytes written to the file
+  uint64_t m_nWholeLines = 0;  // of those, the bytes up to the end of the last whole line
   bool m_bFailed = false;
   CBackgroundTask m_writeBehind;  // last: it ends before the buffers do
 };

@@ -56,16 +56,18 @@ size_t WholeLines(const std::string& text, size_t nBytes) {
 }
 
 TEST(LineWriterTest, AFailedWriteEndsTheWritingAndLeavesWholeLines) {
-  // Operation 1 opens the file; the writes are 2 to 8. A failed write
-  // writes nothing, or half its bytes as on a disk that fills up: either
-  // way the file is cut back to the whole lines written before it.
+  // Operation 1 opens the file; the writes are 2 to 8. A failing write
+  // writes nothing, or, on a disk that fills up, takes half its bytes and
+  // fails the next write: either way the file is cut back to the whole
+  // lines written.
   for (bool bThread : {false, true}) {
-    for (bool bHalf : {false, true}) {
+    for (bool bDiskFillsUp : {false, true}) {
       for (size_t nFailAt = 2; nFailAt <= 1 + kWriteSizes.size(); ++nFailAt) {
-        SCOPED_TRACE(testing::Message() << "thread " << bThread << ", half " << bHalf << ", fail at " << nFailAt);
+        SCOPED_TRACE(testing::Message() << "thread " << bThread << ", disk fills up " << bDiskFillsUp
+                                        << ", fail at " << nFailAt);
         CMemoryPlatform platform;
         platform.m_nFailAt = nFailAt;
-        platform.m_bFailedWritesWriteHalf = bHalf;
+        platform.m_bDiskFillsUp = bDiskFillsUp;
         std::unique_ptr<CFile> pFile = platform.OpenForWriting("jwc_temp.txt", "temp.txt");
         CLineWriter writer(*pFile, 16, bThread);
         std::string strCaught;
@@ -76,10 +78,10 @@ TEST(LineWriterTest, AFailedWriteEndsTheWritingAndLeavesWholeLines) {
         }
         EXPECT_EQ(strCaught, CMemoryPlatform::FullPathOf("jwc_temp.txt"));
         writer.Flush();  // writes nothing more
-        const std::vector<size_t> sizes = WriteSizes(platform);
-        ASSERT_EQ(sizes.size(), nFailAt - 1);
         size_t nWritten = 0;
-        for (size_t i = 0; i + 1 < sizes.size(); ++i) nWritten += sizes[i];
+        for (size_t i = 0; i + 2 < nFailAt; ++i) nWritten += kWriteSizes[i];
+        if (bDiskFillsUp) nWritten += kWriteSizes[nFailAt - 2] / 2;
+        EXPECT_EQ(WriteSizes(platform).size(), bDiskFillsUp ? nFailAt : nFailAt - 1);
         EXPECT_EQ(platform.m_files["jwc_temp.txt"], std::string(kSequence, WholeLines(kSequence, nWritten)));
         EXPECT_EQ(platform.m_operations.back().nKind, CMemoryPlatform::Operation::Cut);
       }

@@ -30,13 +30,15 @@ class CMemoryFile : public CFile {
     return nRead;
   }
 
-  void Write(const char* pData, size_t nSize) override {
+  size_t Write(const char* pData, size_t nSize) override {
     if (!m_bOpen || !m_bWriting) ++m_platform.m_nMisuses;
-    if (m_platform.Log(CMemoryPlatform::Operation::Write, m_strName, nSize)) {
-      if (m_platform.m_bFailedWritesWriteHalf) m_platform.m_files[m_strName].append(pData, nSize / 2);
-      throw CFileException(m_strFullPath);
+    if (m_platform.Log(CMemoryPlatform::Operation::Write, m_strName, nSize) || m_platform.m_bDiskFull) {
+      if (!m_platform.m_bDiskFillsUp || m_platform.m_bDiskFull || nSize < 2) throw CFileException(m_strFullPath);
+      nSize /= 2;
+      m_platform.m_bDiskFull = true;
     }
     m_platform.m_files[m_strName].append(pData, nSize);
+    return nSize;
   }
 
   void CutBack(uint64_t nSize) override {

@@ -12,8 +12,9 @@
 // file operation (open, read, write, cut, close, on any file) is numbered
 // from 1 and logged; the one numbered m_nFailAt fails the way the system's
 // would (and with m_bFailLater every one after it too, as on a disk that has
-// gone), and the operations after it are logged as well, so that a test can
-// see what the pass did next.
+// gone; with m_bDiskFillsUp a failing write takes half its bytes and the
+// writes after it fail, as on a disk that fills up), and the operations after
+// it are logged as well, so that a test can see what the pass did next.
 class CMemoryPlatform : public CPlatform {
  public:
   enum class Operation { Open, Read, Write, Cut, Close };
@@ -38,7 +39,8 @@ class CMemoryPlatform : public CPlatform {
   std::map<std::string, std::string> m_files;  // name -> contents
   size_t m_nFailAt = 0;                        // 0: nothing fails
   bool m_bFailLater = false;
-  bool m_bFailedWritesWriteHalf = false;  // as a disk that fills up: else nothing
+  bool m_bDiskFillsUp = false;
+  bool m_bDiskFull = false;
   size_t m_nReadChunk = static_cast<size_t>(-1);  // at most this many bytes per read
   std::vector<COperation> m_operations;
   std::vector<std::string> m_messages;

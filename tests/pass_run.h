@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 class CDravel03Doc;
 class CPlatform;
@@ -10,3 +11,8 @@ class CPlatform;
 // read and write in turn: the order that a platform numbering its
 // operations needs.
 void ConvertInTurn(CDravel03Doc& doc, CPlatform& platform, size_t nBufferSize);
+
+// Lines of every kind the pass treats differently, with CR LF and LF line
+// ends, and a text record of `nLongLine` bytes, to be longer than the file
+// buffers, repeated to `nSize` bytes; the last line has no line end.
+std::string EveryKindOfLine(size_t nSize, size_t nLongLine);

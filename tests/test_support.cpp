@@ -9,8 +9,9 @@ namespace fs = std::filesystem;
 
 CScratchDir::CScratchDir() {
   std::random_device random;
+  // Inside the build folder, where the tests run: never the user's own.
   const fs::path path =
-      fs::temp_directory_path() / ("dravel03-test-" + std::to_string(random()) + std::to_string(random()));
+      fs::current_path() / "scratch" / ("test-" + std::to_string(random()) + std::to_string(random()));
   fs::create_directories(path);
   m_strPath = path.string();
   m_strPrevious = fs::current_path().string();

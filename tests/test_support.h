@@ -6,8 +6,9 @@
 
 #include "platform/platform.h"
 
-// A fresh, empty directory for one test, made the current directory while
-// the object lives, and removed afterwards.
+// A fresh, empty directory for one test under scratch/ in the current
+// directory (the build folder, where the tests run), made the current
+// directory while the object lives, and removed afterwards.
 class CScratchDir {
  public:
   CScratchDir();
