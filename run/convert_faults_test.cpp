@@ -43,13 +43,6 @@ CRun Run(const std::string& strInput, size_t nBufferSize, size_t nFailAt, bool b
           doc.ErrorReported(), platform.FaultReached()};
 }
 
-// The text up to the end of its last whole line among the first `nBytes`.
-std::string WholeLines(const std::string& strText, size_t nBytes) {
-  if (nBytes == 0) return std::string();
-  const size_t nFeed = strText.rfind('\n', nBytes - 1);
-  return nFeed == std::string::npos ? std::string() : strText.substr(0, nFeed + 1);
-}
-
 // What the fault-free run wrote before its operation number `nBefore`.
 std::string WrittenBefore(const CRun& clean, size_t nBefore) {
   std::string strWritten;

@@ -8,6 +8,7 @@
 
 #include "platform/file.h"
 #include "tests/memory_platform.h"
+#include "tests/pass_run.h"
 
 namespace {
 
@@ -49,12 +50,6 @@ TEST(LineWriterTest, WritesLinesAndBytesAsReadInOrder) {
   }
 }
 
-// The length of the whole lines among the first `nBytes` of `text`.
-size_t WholeLines(const std::string& text, size_t nBytes) {
-  const size_t nFeed = nBytes == 0 ? std::string::npos : text.rfind('\n', nBytes - 1);
-  return nFeed == std::string::npos ? 0 : nFeed + 1;
-}
-
 TEST(LineWriterTest, AFailedWriteEndsTheWritingAndLeavesWholeLines) {
   // Operation 1 opens the file; the writes are 2 to 8. A failing write
   // writes nothing, or, on a disk that fills up, takes half its bytes and
@@ -82,7 +77,7 @@ TEST(LineWriterTest, AFailedWriteEndsTheWritingAndLeavesWholeLines) {
         for (size_t i = 0; i + 2 < nFailAt; ++i) nWritten += kWriteSizes[i];
         if (bDiskFillsUp) nWritten += kWriteSizes[nFailAt - 2] / 2;
         EXPECT_EQ(WriteSizes(platform).size(), bDiskFillsUp ? nFailAt : nFailAt - 1);
-        EXPECT_EQ(platform.m_files["jwc_temp.txt"], std::string(kSequence, WholeLines(kSequence, nWritten)));
+        EXPECT_EQ(platform.m_files["jwc_temp.txt"], WholeLines(kSequence, nWritten));
         EXPECT_EQ(platform.m_operations.back().nKind, CMemoryPlatform::Operation::Cut);
       }
     }

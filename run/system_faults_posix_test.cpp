@@ -10,9 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "convert/dravel03_doc.h"
 #include "run/file_pass.h"
-#include "tests/memory_platform.h"
 #include "tests/pass_run.h"
 #include "tests/program_run_posix.h"
 #include "tests/test_support.h"
@@ -28,25 +26,9 @@ const std::string& Input() {
   return strInput;
 }
 
-// The pass's output for `strInput`, converted in memory.
-std::string ConvertedInMemory(const std::string& strInput) {
-  CMemoryPlatform platform;
-  platform.m_files["temp.txt"] = strInput;
-  CDravel03Doc doc(platform, "/G1");
-  ConvertInTurn(doc, platform, CFilePass::kBufferSize);
-  return platform.m_files["jwc_temp.txt"];
-}
-
 const std::string& Output() {
-  static const std::string strOutput = ConvertedInMemory(Input());
+  static const std::string strOutput = ConvertInMemory("/G1", Input(), CFilePass::kBufferSize);
   return strOutput;
-}
-
-// The text up to the end of its last whole line among the first `nBytes`.
-std::string WholeLines(const std::string& strText, long nBytes) {
-  if (nBytes <= 0) return std::string();
-  const size_t nFeed = strText.rfind('\n', static_cast<size_t>(nBytes) - 1);
-  return nFeed == std::string::npos ? std::string() : strText.substr(0, nFeed + 1);
 }
 
 struct CFault {
@@ -128,10 +110,10 @@ TEST_P(SystemFaultTest, EachCallFailing) {
       if (strCall == "thread") {
         ExpectRun(run, 0, "", "", Output());  // the pass goes on without it
       } else if (strCall == "read") {
-        const std::string strRead = WholeLines(Input(), run.log.at("read_at_fault"));
-        ExpectRun(run, 1, strInputPath, kNoFile, ConvertedInMemory(strRead));
+        const std::string strRead = WholeLines(Input(), static_cast<size_t>(run.log.at("read_at_fault")));
+        ExpectRun(run, 1, strInputPath, kNoFile, ConvertInMemory("/G1", strRead, CFilePass::kBufferSize));
       } else if (strCall == "write") {
-        ExpectRun(run, 1, strOutputPath, kNoFile, WholeLines(Output(), run.log.at("written_at_fault")));
+        ExpectRun(run, 1, strOutputPath, kNoFile, WholeLines(Output(), static_cast<size_t>(run.log.at("written_at_fault"))));
       } else if (strCall == "close") {
         ExpectRun(run, 1, nFile == 1 ? strInputPath : strOutputPath, kNoFile, Output());
       } else if (nFile == 2) {  // opening the output: it is left as it was
@@ -172,7 +154,7 @@ TEST_P(SystemFaultTest, ADiskFillingUp) {
   for (long n = 1; n <= calls.at("write"); ++n) {
     SCOPED_TRACE(testing::Message() << "write " << n);
     const CRun run = RunWithFault({"write", n, "full"}, bThreads);
-    const std::string strWhole = WholeLines(Output(), run.log.at("written_at_fault"));
+    const std::string strWhole = WholeLines(Output(), static_cast<size_t>(run.log.at("written_at_fault")));
     ExpectRun(run, 1, run.strDir + "/jwc_temp.txt", kNoFile, strWhole);
     if (testing::Test::HasFailure()) return;
   }

@@ -2,11 +2,20 @@
 
 #include "convert/dravel03_doc.h"
 #include "run/file_pass.h"
+#include "tests/memory_platform.h"
 
 void ConvertInTurn(CDravel03Doc& doc, CPlatform& platform, size_t nBufferSize) {
   doc.SelectMode();
   CFilePass pass(platform, nBufferSize, false);
   doc.Convert(pass);
+}
+
+std::string ConvertInMemory(const std::string& strMode, const std::string& strInput, size_t nBufferSize) {
+  CMemoryPlatform platform;
+  platform.m_files["temp.txt"] = strInput;
+  CDravel03Doc doc(platform, strMode);
+  ConvertInTurn(doc, platform, nBufferSize);
+  return platform.m_files["jwc_temp.txt"];
 }
 
 std::string EveryKindOfLine(size_t nSize, size_t nLongLine) {
@@ -26,4 +35,9 @@ std::string EveryKindOfLine(size_t nSize, size_t nLongLine) {
     strInput += strLong + "\n";
   }
   return strInput + "last line without a line end";
+}
+
+std::string WholeLines(const std::string& strText, size_t nBytes) {
+  const size_t nFeed = nBytes == 0 ? std::string::npos : strText.rfind('\n', nBytes - 1);
+  return nFeed == std::string::npos ? std::string() : strText.substr(0, nFeed + 1);
 }

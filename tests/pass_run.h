@@ -12,7 +12,13 @@ class CPlatform;
 // operations needs.
 void ConvertInTurn(CDravel03Doc& doc, CPlatform& platform, size_t nBufferSize);
 
+// What a pass in `strMode` writes for `strInput`, with files in memory.
+std::string ConvertInMemory(const std::string& strMode, const std::string& strInput, size_t nBufferSize);
+
 // Lines of every kind the pass treats differently, with CR LF and LF line
 // ends, and a text record of `nLongLine` bytes, to be longer than the file
 // buffers, repeated to `nSize` bytes; the last line has no line end.
 std::string EveryKindOfLine(size_t nSize, size_t nLongLine);
+
+// `strText` up to the end of its last whole line among the first `nBytes`.
+std::string WholeLines(const std::string& strText, size_t nBytes);
