@@ -3,7 +3,7 @@
 # realistic temp.txt files and measures, against the limits of this machine:
 #   - speed per profile: `cat temp.txt > jwc_temp.txt` against `dravel03 /G1`
 #     on the same file, interleaved in rounds so that both see the same load;
-#   - peak memory (RSS) for a 1 MB and a 1 GB input;
+#   - peak memory (RSS) for a 1 MB and a 1 GB input, and for one long line;
 #   - start-up on an empty temp.txt against /bin/true.
 #
 #   bench/run.sh [--lines N] [--rounds N] [--no-large]
@@ -89,6 +89,21 @@ for size in $sizes; do
   mkdir -p "$dir"
   "$generate" mixed --bytes "$size" >"$dir/temp.txt"
   printf '  %5.0f MB input: %6d KiB\n' "$(echo "$size" | awk '{ print $1 / 1e6 }')" "$(peak_rss "$dir")"
+  rm -rf "$dir"
+done
+echo
+
+echo "Peak memory (RSS) for one line of 200 MB, against the line:"
+size=200000000
+for kind in copied rewritten; do
+  dir="$work/line-$kind"
+  mkdir -p "$dir"
+  # A text record turned under /G1 is rewritten; any other line is copied.
+  { [ "$kind" = rewritten ] && printf 'hs 1\nhch 2.5\ncn1\nch 10 20 -30 -10 '
+    head -c "$size" /dev/zero | tr '\0' 'T'; } >"$dir/temp.txt"
+  rss=$(peak_rss "$dir")
+  awk -v k="$kind" -v r="$rss" -v n="$size" 'BEGIN {
+    printf "  %-9s %7d KiB, %.2f times the line\n", k, r, r * 1024 / n }'
   rm -rf "$dir"
 done
 echo

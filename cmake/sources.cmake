@@ -12,6 +12,7 @@ add_library(dravel03_core STATIC
   geometry/shift_anchor.cpp
   geometry/skew_to_reference.cpp
   geometry/number_format.cpp
+  geometry/accepts_direction.cpp
   geometry/flip_text_record.cpp
   geometry/place_by_reference.cpp
   run/line_reader.cpp

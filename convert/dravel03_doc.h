@@ -43,6 +43,9 @@ class CDravel03Doc : public CDocument {
   void FlipPlacement(CPlacement& placement) const;
   void ShiftAnchor(CPlacement& placement) const;
   bool IsSkewToReference(const CPlacement& placement) const;
+  // Whether "/G1" or "/G2" reads a text record with this keyword and
+  // direction the right way round, so that it stays as it is.
+  bool AcceptsDirection(std::string_view strKeyword, double dx, double dy) const;
 
   // The height of the text in record coordinates, from the current layer
   // group's scale and size index's height.

@@ -81,7 +81,7 @@ size_t ReadShortDecimal(std::string_view text, double& dValue) {
   i = ReadDigitRun(text, nFractionStart, nDigits);
   const size_t nFraction = i - nFractionStart;
   const size_t nCount = nWhole + nFraction;
-  if (nCount == 0 || nCount > 19 || nDigits > kExactLimit || nFraction > 22) return 0;
+  if (nCount == 0 || nCount > 19 || nDigits > kExactLimit) return 0;
   if (i < text.size()) {
     const char c = text[i];
     if (c == 'e' || c == 'E' || c == 'd' || c == 'D') return 0;

@@ -39,11 +39,9 @@ COutputLine CDravel03Doc::PlaceByReference(std::string_view reference, std::stri
 
   // "/G1" and "/G2" choose the sub-mode for each record; "/G2" is "/G1"
   // with the axes turned by a quarter turn.
-  if (m_strMode == "/G1" || m_strMode == "/G2") {
-    const bool bG1 = m_strMode == "/G1";
-    const bool bAccepted = bG1 ? (p.dx > 0 || (p.dx == 0 && p.dy > 0))
-                               : (p.dy < 0 || (p.dy == 0 && p.dx > 0));
-    if (bAccepted) return {record, {}};
+  if (IsFlipMode()) {
+    if (AcceptsDirection(head.strKeyword, p.dx, p.dy)) return {record, {}};
+    const bool bG1 = IsMode("/G1");
     // Where the middle of the direction arrow lies from the middle of the
     // reference line.
     const double mx = SnapMidpoint((p.dx * 0.5 + p.x) - (x1 + x2) * 0.5);
@@ -74,7 +72,7 @@ COutputLine CDravel03Doc::PlaceByReference(std::string_view reference, std::stri
       mirrored.y = yMirrored;
       // A zero-length reference line has no mirror: the record stays.
       if (!IsFinite(mirrored)) return {record, {}};
-      return WriteRecordLine(strHead, "cs", mirrored.x, mirrored.y, mirrored.dx, mirrored.dy, head.strText);
+      return WriteRecordLine(strHead, head.strKeyword, mirrored.x, mirrored.y, mirrored.dx, mirrored.dy, head.strText);
     }
     p.x = xMirrored;
     p.y = yMirrored;

@@ -86,6 +86,10 @@ TEST(ReadPlacementTest, SnapsSmallValuesToZero) {
   } cases[] = {
       {"0.2", 0},   {"-0.3", 0},   {"0.316227766016837", 0}, {"0.316227766016838", 0.316227766016838},
       {"0.32", 0.32}, {"-0.5", -0.5}, {"x", 0},             {"1e999", std::numeric_limits<double>::infinity()},
+      // The boundary: the square of the first rounds to exactly 0.1, that
+      // of the double below it to less.
+      {"0.31622776601683794", 0.31622776601683794}, {"-0.31622776601683794", -0.31622776601683794},
+      {"0.3162277660168379", 0},
   };
   for (const auto& c : cases) {
     const std::string line = std::string("ch ") + c.field + " " + c.field + " " + c.field + " " + c.field;
