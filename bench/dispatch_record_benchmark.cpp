@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "convert/dravel03_doc.h"
+#include "convert/pass_state.h"
 #include "tests/memory_platform.h"
 
 namespace {

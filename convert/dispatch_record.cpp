@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "convert/dravel03_doc.h"
+#include "convert/pass_state.h"
 #include "fields/field_list.h"
 
 namespace {

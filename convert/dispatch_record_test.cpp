@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "convert/dravel03_doc.h"
+#include "convert/pass_state.h"
 #include "platform/platform.h"
 
 namespace {

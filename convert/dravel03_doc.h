@@ -6,16 +6,26 @@
 #include <string_view>
 
 #include "convert/output_line.h"
-#include "convert/pass_state.h"
 #include "platform/document.h"
 
 class CFilePass;
 class CPlacement;
 class CPlatform;
+struct CPassState;
 
 // The program's one document: the conversion settings, carried from line to
 // line and from the command line into the rewrites, and the operations that
-// read them.
+// read them. The steps of a conversion are its operations, defined where
+// their work is:
+//
+//   run/new_document.cpp        NewDocument, SelectMode: the run mode
+//   run/convert.cpp             Convert: the pass over the two files
+//   convert/dravel03_doc.cpp    the constructor, ScaledHeight
+//   convert/dispatch_record.cpp DispatchRecord: what a line does and becomes
+//   geometry/flip_placement.cpp, shift_anchor.cpp, skew_to_reference.cpp,
+//   accepts_direction.cpp       the geometric steps and tests
+//   geometry/flip_text_record.cpp, place_by_reference.cpp
+//                               the two record rewrites
 class CDravel03Doc : public CDocument {
  public:
   static constexpr int kScaleCount = 17;

@@ -13,6 +13,7 @@ struct SplitCase {
   std::string line;
   std::vector<std::string> fields;
   int result;
+  std::string separator = " ";
 };
 
 std::string Numbered(int from, int to, const char* tail) {
@@ -27,7 +28,7 @@ std::vector<std::string> NumberedFields(int from, int to) {
   return v;
 }
 
-TEST(SplitTest, SplitsAtSingleBlanks) {
+TEST(SplitTest, SplitsAtEverySeparator) {
   const SplitCase cases[] = {
       {"ch 10 20 -30 -10 ABC", {"ch", "10", "20", "-30", "-10", "ABC"}, 5},
       {"cs 1 2 3 4 ABC DEF", {"cs", "1", "2", "3", "4", "ABC", "DEF"}, 6},
@@ -39,29 +40,17 @@ TEST(SplitTest, SplitsAtSingleBlanks) {
       {Numbered(1, 20, " "), NumberedFields(1, 20), 20},
       {Numbered(1, 22, ""), NumberedFields(1, 20), 20},
       {std::string("a\0b c", 5), {std::string("a\0b", 3), "c"}, 1},
+      {"a::b::", {"a", "b"}, 2, "::"},
+      {"a b", {"a b"}, 0, ""},  // no separator to find: the line stays whole
   };
   for (const SplitCase& c : cases) {
     CFieldList fields;
-    EXPECT_EQ(fields.Split(c.line, " "), c.result) << c.line;
+    EXPECT_EQ(fields.Split(c.line, c.separator), c.result) << c.line;
     for (int i = 0; i < CFieldList::kFieldCount; ++i) {
       const std::string expected = i < static_cast<int>(c.fields.size()) ? c.fields[i] : "";
       EXPECT_EQ(fields.m_strField[i], expected) << c.line << " field " << i;
     }
   }
-}
-
-TEST(SplitTest, AnySeparator) {
-  CFieldList fields;
-  EXPECT_EQ(fields.Split("a::b::", "::"), 2);
-  EXPECT_EQ(fields.m_strField[0], "a");
-  EXPECT_EQ(fields.m_strField[1], "b");
-  EXPECT_EQ(fields.m_strField[2], "");
-}
-
-TEST(SplitTest, EmptySeparatorKeepsTheLineWhole) {
-  CFieldList fields;
-  EXPECT_EQ(fields.Split("a b", ""), 0);
-  EXPECT_EQ(fields.m_strField[0], "a b");
 }
 
 TEST(SplitTest, SplittingAgainForgetsTheFormerFields) {

@@ -1,6 +1,7 @@
 #include <new>
 
 #include "convert/dravel03_doc.h"
+#include "convert/pass_state.h"
 #include "platform/file.h"
 #include "platform/platform.h"
 #include "run/file_pass.h"
