@@ -46,7 +46,6 @@ void CFilePass::Close() {
 }
 
 void CFilePass::CloseAfterError() {
-  CloseQuietly(m_pInput.get());
   if (m_pWriter) {
     try {
       WriteUnchangedRun();
@@ -55,6 +54,8 @@ void CFilePass::CloseAfterError() {
       // The output is cut back to its whole lines.
     }
   }
+  m_pReader.reset();  // no read ahead goes on in a closed file
+  CloseQuietly(m_pInput.get());
   CloseQuietly(m_pOutput.get());
 }
 
