@@ -136,6 +136,11 @@ def escape(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
+def label(x, y, content, size, colour="black", style=""):
+    return (f'<text x="{num(x)}" y="{num(y)}" font-size="{size}" fill="{colour}"{style}>'
+            f'{escape(content)}</text>')
+
+
 class Panel:
     """One drawing in the records' own coordinates, y pointing up."""
 
@@ -196,11 +201,13 @@ def add_record(panel, line, height, align, colour, dashed):
         dash = ' stroke-dasharray="6 4"' if dashed else ""
         tx, ty = to_svg(*text_at)
         px, py = to_svg(x, y)
-        return ([f'<polygon points="{outline}" fill="none" stroke="{colour}" stroke-width="1.5"{dash}/>',
+        return ([f'<polygon points="{outline}" fill="none" stroke="{colour}" '
+                 f'stroke-width="1.5"{dash}/>',
                  f'<text transform="translate({num(tx)} {num(ty)}) rotate({num(angle)})" '
                  f'font-size="{num(0.42 * height * SCALE)}" fill="{colour}">{escape(text)}</text>']
                 + arrow(start, end, colour, dashed, to_svg)
-                + [f'<circle cx="{num(px)}" cy="{num(py)}" r="{3.5 if dashed else 5}" fill="{colour}"/>'])
+                + [f'<circle cx="{num(px)}" cy="{num(py)}" r="{3.5 if dashed else 5}" '
+                   f'fill="{colour}"/>'])
 
     panel.add(corners + [start, end], draw)
 
@@ -214,8 +221,7 @@ def add_reference(panel, line):
                 f'stroke="{REFERENCE}" stroke-width="2.5"/>',
                 f'<circle cx="{num(sx)}" cy="{num(sy)}" r="3.5" fill="{REFERENCE}"/>',
                 f'<circle cx="{num(ex)}" cy="{num(ey)}" r="3.5" fill="{REFERENCE}"/>',
-                f'<text x="{num(ex + 8)}" y="{num(ey + 4)}" font-size="13" fill="{REFERENCE}">'
-                f'reference line</text>']
+                label(ex + 8, ey + 4, "reference line", 13, REFERENCE)]
 
     # The label runs to the right of the end point: about 100 pixels.
     panel.add([(x1, y1), (x2, y2), (x2 + 110 / SCALE, y2)], draw)
@@ -224,8 +230,8 @@ def add_reference(panel, line):
 def draw_section(out, top, title, caption, records, mode, aligned):
     """A heading, the drawing, and the lines as read and as written. A record
     is placed by its alignment code only where the mode does so (aligned)."""
-    out.append(f'<text x="{MARGIN}" y="{top + 18}" font-size="16" font-weight="bold">{escape(title)}</text>')
-    out.append(f'<text x="{MARGIN}" y="{top + 38}" font-size="13" fill="{NOTE}">{escape(caption)}</text>')
+    out.append(label(MARGIN, top + 18, title, 16, style=' font-weight="bold"'))
+    out.append(label(MARGIN, top + 38, caption, 13, NOTE))
     panel = Panel()
     rows = []
     for record in records:
@@ -249,17 +255,14 @@ def draw_section(out, top, title, caption, records, mode, aligned):
     pad = 40
     out.extend(panel.render((WIDTH - width) / 2, top + 50 + pad))
     y = top + 50 + height + 2 * pad
-    out.append(f'<text x="{MARGIN}" y="{num(y)}" font-size="12" fill="{NOTE}">temp.txt</text>')
-    out.append(f'<text x="{MARGIN + 250}" y="{num(y)}" font-size="12" fill="{NOTE}">'
-               f'jwc_temp.txt after {mode}</text>')
+    out.append(label(MARGIN, y, "temp.txt", 12, NOTE))
+    out.append(label(MARGIN + 250, y, f"jwc_temp.txt after {mode}", 12, NOTE))
+    code = ' font-family="monospace"'
     for before, after, note in rows:
         y += 30
-        out.append(f'<text x="{MARGIN}" y="{num(y)}" font-family="monospace" font-size="13" '
-                   f'fill="{BEFORE}">{escape(before)}</text>')
-        out.append(f'<text x="{MARGIN + 250}" y="{num(y)}" font-family="monospace" font-size="13" '
-                   f'fill="{AFTER}">{escape(after)}</text>')
-        out.append(f'<text x="{MARGIN + 16}" y="{num(y + 14)}" font-size="11" fill="{NOTE}">'
-                   f'{escape(note)}</text>')
+        out.append(label(MARGIN, y, before, 13, BEFORE, code))
+        out.append(label(MARGIN + 250, y, after, 13, AFTER, code))
+        out.append(label(MARGIN + 16, y + 14, note, 11, NOTE))
     return y + 40
 
 
@@ -269,18 +272,16 @@ def legend(out, top):
         (AFTER, False, "as written to jwc_temp.txt"),
     ]
     x = MARGIN
-    for colour, dashed, label in items:
+    for colour, dashed, text in items:
         dash = ' stroke-dasharray="6 4"' if dashed else ""
         out.append(f'<rect x="{x}" y="{top}" width="44" height="16" fill="none" stroke="{colour}" '
                    f'stroke-width="1.5"{dash}/>')
-        out.append(f'<text x="{x + 54}" y="{top + 13}" font-size="13">{escape(label)}</text>')
+        out.append(label(x + 54, top + 13, text, 13))
         x += 250
-    out.append(f'<text x="{MARGIN}" y="{top + 40}" font-size="13" fill="{NOTE}">'
-               'Each text record: its text box, its text on its baseline, an arrow along the baseline '
-               'in its reading direction,</text>')
-    out.append(f'<text x="{MARGIN}" y="{top + 58}" font-size="13" fill="{NOTE}">'
-               'and a dot on its point (x, y). The box is the text height high, to the left of the '
-               'direction.</text>')
+    out.append(label(MARGIN, top + 40, "Each text record: its text box, its text on its baseline, "
+                     "an arrow along the baseline in its reading direction,", 13, NOTE))
+    out.append(label(MARGIN, top + 58, "and a dot on its point (x, y). The box is the text height "
+                     "high, to the left of the direction.", 13, NOTE))
     return top + 80
 
 
@@ -288,21 +289,21 @@ def draw(program, example, work_dir):
     lines = read_lines(example / "temp.txt")
     g1 = list(read_records(lines, run_program(program, example, work_dir, "/G1")))
     m2 = list(read_records(lines, run_program(program, example, work_dir, "/M2")))
-    out = ['<text x="24" y="34" font-size="20" font-weight="bold">What a conversion does</text>']
+    out = [label(MARGIN, 34, "What a conversion does", 20, style=' font-weight="bold"')]
     y = legend(out, 52)
+    text_records = [r for r in g1 if r["keyword"] in TEXT_KEYWORDS and not r["in_msg"]]
     y = draw_section(out, y, "/G1: text records",
-                     "A text record that reads the wrong way round is turned by 180 degrees within its "
-                     "own text box.",
-                     [r for r in g1 if r["keyword"] in TEXT_KEYWORDS and not r["in_msg"]], "/G1", True)
+                     "A text record that reads the wrong way round is turned by 180 degrees "
+                     "within its own text box.", text_records, "/G1", True)
     # A cs record in a msg block is placed with its point as the start of its
     # baseline, whatever the alignment code.
+    msg_block = [r for r in m2
+                 if r["in_msg"] and (r["keyword"] == "cs" or is_reference(r["keyword"]))]
     y = draw_section(out, y, "/M2: a msg block",
-                     "Each cs record is mirrored across the reference line, then turned within its new "
-                     "text box.",
-                     [r for r in m2 if r["in_msg"] and (r["keyword"] == "cs" or is_reference(r["keyword"]))],
-                     "/M2", False)
-    out.append(f'<text x="{MARGIN}" y="{num(y)}" font-size="11" fill="{NOTE}">Drawn by '
-               f'docs/draw_conversion.py from what the program writes for examples/{example.name}/temp.txt.</text>')
+                     "Each cs record is mirrored across the reference line, then turned within "
+                     "its new text box.", msg_block, "/M2", False)
+    out.append(label(MARGIN, y, "Drawn by docs/draw_conversion.py from what the program writes "
+                     f"for examples/{example.name}/temp.txt.", 11, NOTE))
     height = int(y + 20)
     return "\n".join([
         '<?xml version="1.0" encoding="UTF-8"?>',
