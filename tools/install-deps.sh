@@ -4,9 +4,9 @@
 set -euo pipefail
 
 # libclang-rt-14-dev holds the sanitizer and libFuzzer runtimes of clang.
-# hyperfine and time serve bench/run.sh.
+# hyperfine and time serve bench/run.sh; python3 draws docs/conversion.svg.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev mingw-w64 wine wine64 xvfb xauth
-  hyperfine time)
+  hyperfine time python3)
 need=()
 for pkg in "${packages[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")
