@@ -6,7 +6,7 @@ if(WIN32)
   install(FILES docs/README-ja.txt DESTINATION .)
   set(CPACK_GENERATOR ZIP)
   set(CPACK_PACKAGE_NAME Dravel03)
-  set(CPACK_PACKAGE_FILE_NAME Dravel03-${PROJECT_VERSION}-win64)
+  set(CPACK_PACKAGE_FILE_NAME Dravel03-${PROJECT_VERSION}-win32)
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
   set(CPACK_STRIP_FILES ON)  # the debug information stays in the build
   include(CPack)

@@ -16,7 +16,7 @@ cmake --build --preset bench
 # display for the program's windows.
 xvfb-run -a cmake --workflow --preset windows
 # The release archive holds the program and its usage text, nothing else.
-listing=$(cmake -E tar tf build/windows/Dravel03-1.0.0.1-win64.zip | sort | tr '\n' ' ')
+listing=$(cmake -E tar tf build/windows/Dravel03-1.0.0.1-win32.zip | sort | tr '\n' ' ')
 if [ "$listing" != "Dravel03.exe README-ja.txt " ]; then
   echo "the release archive holds: $listing" >&2
   exit 1
