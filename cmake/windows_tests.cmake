@@ -7,7 +7,7 @@ target_sources(dravel03_tests PRIVATE app/dravel03.rc)
 # Helper programs that drive and inspect Dravel03.exe from outside.
 add_executable(expect_box tests/win32/expect_box.cpp)
 add_executable(check_resources tests/win32/check_resources.cpp)
-target_link_libraries(check_resources PRIVATE version)
+target_link_libraries(check_resources PRIVATE version ole32)
 foreach(helper expect_box check_resources)
   target_link_options(${helper} PRIVATE -municode)
   add_dependencies(dravel03_tests ${helper})
@@ -44,8 +44,9 @@ foreach(case fresh kept opened)
   set_tests_properties(win32.registry.${case} PROPERTIES RESOURCE_LOCK registry)
 endforeach()
 
-# The resources and the version record that the program carries.
-foreach(part menu accelerators strings icons dialogs version)
+# The resources, the version record and the manifest that the program
+# carries.
+foreach(part menu accelerators strings icons dialogs version manifest)
   add_test(NAME win32.resources.${part} COMMAND check_resources "Z:$<TARGET_FILE:dravel03>" ${part})
 endforeach()
 
