@@ -21,7 +21,7 @@ add_test(NAME wine.start COMMAND sh -c "(wineserver -p30; wine cmd /c exit) </de
 set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine)
 
 # The message box: its text, caption and icon, and the exit status.
-foreach(case missing_input held_input held_output version)
+foreach(case missing_input held_input held_output version help_long help_short help_slash)
   add_test(NAME win32.message_box.${case}
     COMMAND ${CMAKE_COMMAND}
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
