@@ -1,8 +1,9 @@
 # Tests of the Windows program, run under wine (the emulator). GUI programs
 # need a display: run the tests under xvfb-run.
 
-# The window shell's unit tests use the program's own resources.
-target_sources(dravel03_tests PRIVATE app/dravel03.rc)
+# The window shell's unit tests use the program's own resources, and find
+# only their own windows.
+target_sources(dravel03_tests PRIVATE app/dravel03.rc tests/win32/own_window.cpp)
 
 # Helper programs that drive and inspect Dravel03.exe from outside.
 add_executable(expect_box tests/win32/expect_box.cpp)
