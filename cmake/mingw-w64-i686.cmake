@@ -25,5 +25,9 @@ set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 # Static: the program runs alone, with no runtime DLL beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# wine's own diagnostics would mix with the tests' output.
-set(CMAKE_CROSSCOMPILING_EMULATOR env WINEDEBUG=-all wine)
+# The programs run in a wine prefix of the build's own, never the user's:
+# the tests write the registry. Without Mono and Gecko a new prefix is made
+# in seconds and asks nothing; wine's own diagnostics would mix with the
+# tests' output.
+set(WINE_ENVIRONMENT WINEPREFIX=${CMAKE_BINARY_DIR}/wine WINEDLLOVERRIDES=mscoree,mshtml= WINEDEBUG=-all)
+set(CMAKE_CROSSCOMPILING_EMULATOR env ${WINE_ENVIRONMENT} wine)
