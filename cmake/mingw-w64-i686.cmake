@@ -22,8 +22,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 
-# Static: the program runs alone, with no runtime DLL beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Static: the program runs alone, with no runtime DLL beside it. No time
+# stamp in the file: two links of the same objects give the same bytes.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # The programs run in a wine prefix of the build's own, never the user's:
 # the tests write the registry. Without Mono and Gecko a new prefix is made
