@@ -1,7 +1,8 @@
 # Packs the Windows release archive from the files that CPack has staged;
 # CPack's External generator runs this script. Two builds of one commit give
-# the same bytes: every file is dated at SOURCE_DATE_EPOCH, or else at the
-# commit's own time; Info-ZIP writes no owner and no extra times (-X) and no
+# the same bytes: every date is SOURCE_DATE_EPOCH, or else the commit's own
+# time (strip writes it into the program's header, where it would write the
+# time of day); Info-ZIP writes no owner and no extra times (-X) and no
 # folder entries (-D), in UTC, with the entries in one order. A SHA256SUMS
 # of the files goes in beside them.
 set(stage ${CPACK_TEMPORARY_DIRECTORY})
@@ -15,6 +16,9 @@ else()
     message(FATAL_ERROR "no commit to date the release files by: set SOURCE_DATE_EPOCH")
   endif()
 endif()
+
+file(GLOB programs ${stage}/*.exe)
+execute_process(COMMAND env SOURCE_DATE_EPOCH=${epoch} ${CPACK_DRAVEL03_STRIP} ${programs} COMMAND_ERROR_IS_FATAL ANY)
 
 file(GLOB files RELATIVE ${stage} ${stage}/*)
 list(SORT files)
