@@ -45,7 +45,7 @@ bool CDravel03App::StartUp() {
 
 bool CDravel03App::OnCommand(int nId) {
   if (nId == ID_APP_ABOUT) {
-    RunVersionDialog();
+    RunVersionDialog(*this);
     return true;
   }
   return CWinApp::OnCommand(nId);

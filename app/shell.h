@@ -5,6 +5,6 @@
 
 // The program's windows, where the system has windows: the frame that the
 // document template creates for the document (none elsewhere) and the
-// version dialog.
+// version dialog, owned by the main frame.
 CSingleDocTemplate::FrameFactory MainFrameFactory(CWinApp& app);
-void RunVersionDialog();
+void RunVersionDialog(const CWinApp& app);

@@ -4,4 +4,4 @@
 
 CSingleDocTemplate::FrameFactory MainFrameFactory(CWinApp&) { return {}; }
 
-void RunVersionDialog() {}
+void RunVersionDialog(const CWinApp&) {}

@@ -43,7 +43,8 @@ CSingleDocTemplate::FrameFactory MainFrameFactory(CWinApp& app) {
   return [&app](CDocument& document) { return std::make_unique<CMainFrame>(app, document); };
 }
 
-void RunVersionDialog() {
-  CVersionDlg dialog(GetActiveWindow());
+void RunVersionDialog(const CWinApp& app) {
+  const auto* pFrame = dynamic_cast<const CFrameWnd*>(app.MainFrame());
+  CVersionDlg dialog(pFrame != nullptr ? pFrame->Handle() : nullptr);
   dialog.DoModal();
 }

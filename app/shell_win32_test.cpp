@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,7 @@
 #include "platform/resource_ids.h"
 #include "platform/wide_string_win32.h"
 #include "tests/test_support.h"
+#include "tests/win32/own_window.h"
 
 namespace {
 
@@ -164,25 +166,25 @@ TEST(ShellTest, AnOpenedFileIsListedInTheFileMenuAndOpensFromThere) {
 }
 
 // The version dialog runs modally inside the command; a timer in its loop
-// reads it and presses OK.
+// finds it among this thread's windows, reads it and presses OK.
 struct CDialogSeen {
-  std::wstring strCaption;
+  bool bFound = false;
   std::wstring strVersion;
   bool bIcon = false;
-  bool bModal = false;
+  HWND hOwner = nullptr;
+  bool bOwnerEnabled = true;
+  RECT rect = {};
 };
 CDialogSeen g_seen;
 
 void CALLBACK ReadAndCloseDialog(HWND, UINT, UINT_PTR nTimer, DWORD) {
-  HWND hDialog = GetActiveWindow();
-  if (hDialog == nullptr || GetParent(hDialog) != nullptr) hDialog = GetForegroundWindow();
-  wchar_t text[256] = {};
-  GetWindowTextW(hDialog, text, 256);
-  if (std::wstring(text) != L"Dravel03のﾊﾞｰｼﾞｮﾝ情報") return;  // not yet up
+  HWND hDialog = FindOwnDialog(L"Dravel03のﾊﾞｰｼﾞｮﾝ情報");
+  if (hDialog == nullptr) return;  // not yet up
   KillTimer(nullptr, nTimer);
-  g_seen.strCaption = text;
-  HWND hOwner = GetWindow(hDialog, GW_OWNER);
-  g_seen.bModal = hOwner != nullptr && !IsWindowEnabled(hOwner);
+  g_seen.bFound = true;
+  g_seen.hOwner = GetWindow(hDialog, GW_OWNER);
+  g_seen.bOwnerEnabled = IsWindowEnabled(g_seen.hOwner) != FALSE;
+  GetWindowRect(hDialog, &g_seen.rect);
   for (HWND hChild = GetWindow(hDialog, GW_CHILD); hChild != nullptr; hChild = GetWindow(hChild, GW_HWNDNEXT)) {
     wchar_t childText[256] = {};
     GetWindowTextW(hChild, childText, 256);
@@ -192,18 +194,60 @@ void CALLBACK ReadAndCloseDialog(HWND, UINT, UINT_PTR nTimer, DWORD) {
   PostMessageW(hDialog, WM_COMMAND, IDOK, 0);
 }
 
+CDialogSeen RunAbout(const CShellApp& app) {
+  g_seen = CDialogSeen();
+  SetTimer(nullptr, 0, 20, ReadAndCloseDialog);
+  Command(app.Frame(), ID_APP_ABOUT);
+  return g_seen;
+}
+
 TEST(ShellTest, AboutShowsTheVersionDialogModally) {
   CShellApp app;
-  SetForegroundWindow(app.Frame().Handle());
-  g_seen = CDialogSeen();
-  SetTimer(nullptr, 0, 50, ReadAndCloseDialog);
-  Command(app.Frame(), ID_APP_ABOUT);
-  EXPECT_EQ(g_seen.strCaption, L"Dravel03のﾊﾞｰｼﾞｮﾝ情報");
-  EXPECT_EQ(g_seen.strVersion, L"Dravel03 Version 1.0");
-  EXPECT_TRUE(g_seen.bIcon);
-  EXPECT_TRUE(g_seen.bModal);
+  const CDialogSeen seen = RunAbout(app);
+  ASSERT_TRUE(seen.bFound);
+  EXPECT_EQ(seen.strVersion, L"Dravel03 Version 1.0");
+  EXPECT_TRUE(seen.bIcon);
+  EXPECT_EQ(seen.hOwner, app.Frame().Handle());
+  EXPECT_FALSE(seen.bOwnerEnabled);
   EXPECT_EQ(app.m_pDocument->m_nNew, 1);  // and nothing else happened
   EXPECT_TRUE(IsWindowEnabled(app.Frame().Handle()));
+}
+
+TEST(ShellTest, TheVersionDialogOpensCentredOverTheFrameInsideTheWorkArea) {
+  RECT work;
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const int cx = 500, cy = 400;  // the frame's size
+  enum Where { kCentred, kAtTheLeftEdge, kAtTheBottomRight };
+  const struct {
+    LONG x, y;
+    Where expected;
+  } cases[] = {
+      {work.left + 40, work.top + 30, kCentred},
+      {work.right - cx - 10, work.bottom - cy - 20, kCentred},
+      {work.left - cx + 60, work.top + 30, kAtTheLeftEdge},
+      {work.right - 60, work.bottom - 50, kAtTheBottomRight},
+  };
+  for (const auto& c : cases) {
+    CShellApp app;
+    SetWindowPos(app.Frame().Handle(), nullptr, c.x, c.y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    const CDialogSeen seen = RunAbout(app);
+    ASSERT_TRUE(seen.bFound) << c.x << "," << c.y;
+    const RECT& dialog = seen.rect;
+    switch (c.expected) {
+      case kCentred:
+        EXPECT_LE(std::abs((dialog.left + dialog.right) - (2 * c.x + cx)), 1) << c.x;
+        EXPECT_LE(std::abs((dialog.top + dialog.bottom) - (2 * c.y + cy)), 1) << c.y;
+        break;
+      case kAtTheLeftEdge:
+        EXPECT_EQ(dialog.left, work.left);
+        EXPECT_LE(std::abs((dialog.top + dialog.bottom) - (2 * c.y + cy)), 1) << c.y;
+        break;
+      case kAtTheBottomRight:
+        EXPECT_EQ(dialog.right, work.right);
+        EXPECT_EQ(dialog.bottom, work.bottom);
+        break;
+    }
+  }
 }
 
 }  // namespace

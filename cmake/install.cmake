@@ -1,14 +1,20 @@
 if(WIN32)
-  # The release archive: the program and its usage text side by side, as a
-  # user unpacks them into one folder.
+  # The release archive: the program, its usage text and the SHA256SUMS of
+  # both side by side, as a user unpacks them into one folder.
   install(TARGETS dravel03 RUNTIME DESTINATION .)
   # An ASCII name: archiving a Japanese one fails outside a UTF-8 locale.
   install(FILES docs/README-ja.txt DESTINATION .)
-  set(CPACK_GENERATOR ZIP)
+  # CPack stages the files and our script packs them: CPack's own ZIP
+  # generator writes each file's owner and access and change times, which
+  # differ from build to build.
+  set(CPACK_GENERATOR External)
+  set(CPACK_EXTERNAL_ENABLE_STAGING ON)
+  set(CPACK_EXTERNAL_REQUESTED_VERSIONS 1.0)
+  set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/windows_release.cmake)
+  set(CPACK_DRAVEL03_SOURCE_DIR ${PROJECT_SOURCE_DIR})
+  set(CPACK_DRAVEL03_STRIP ${CMAKE_STRIP})  # the debug information stays in the build
   set(CPACK_PACKAGE_NAME Dravel03)
-  set(CPACK_PACKAGE_FILE_NAME Dravel03-${PROJECT_VERSION}-win64)
-  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-  set(CPACK_STRIP_FILES ON)  # the debug information stays in the build
+  set(CPACK_PACKAGE_FILE_NAME Dravel03-${PROJECT_VERSION}-win32)
   include(CPack)
 else()
   include(GNUInstallDirs)

@@ -48,6 +48,7 @@ target_link_libraries(dravel03_platform PUBLIC dravel03_core)
 add_library(dravel03_app STATIC
   app/dravel03_app.cpp
   app/usage.cpp
+  app/usage_${DRAVEL03_PLATFORM}.cpp
   app/shell_${DRAVEL03_PLATFORM}.cpp
 )
 target_compile_definitions(dravel03_app PRIVATE DRAVEL03_VERSION="${PROJECT_VERSION}")

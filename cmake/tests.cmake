@@ -48,7 +48,11 @@ if(NOT WIN32)
     DRAVEL03_SANITIZED=${sanitized})
   add_dependencies(dravel03_tests dravel03_fault_shim)
 endif()
-gtest_discover_tests(dravel03_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)
+if(WIN32)
+  # Under wine each test would wait seconds for a wine server of its own.
+  set(discovered_test_properties PROPERTIES FIXTURES_REQUIRED wine)
+endif()
+gtest_discover_tests(dravel03_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${discovered_test_properties})
 
 # Whole-program conversions of the shipped examples: each examples/<name>/
 # holds temp.txt and expected/<MODE>.txt for the modes it is checked in.

@@ -1,13 +1,14 @@
-# Tests of the Windows program, run under wine (the emulator). GUI programs
-# need a display: run the tests under xvfb-run.
+# Tests of the Windows program, run under wine (the emulator) in the build's
+# own prefix. GUI programs need a display: run the tests under xvfb-run.
 
-# The window shell's unit tests use the program's own resources.
-target_sources(dravel03_tests PRIVATE app/dravel03.rc)
+# The window shell's unit tests use the program's own resources, and find
+# only their own windows.
+target_sources(dravel03_tests PRIVATE app/dravel03.rc tests/win32/own_window.cpp)
 
 # Helper programs that drive and inspect Dravel03.exe from outside.
 add_executable(expect_box tests/win32/expect_box.cpp)
 add_executable(check_resources tests/win32/check_resources.cpp)
-target_link_libraries(check_resources PRIVATE version)
+target_link_libraries(check_resources PRIVATE version ole32)
 foreach(helper expect_box check_resources)
   target_link_options(${helper} PRIVATE -municode)
   add_dependencies(dravel03_tests ${helper})
@@ -16,12 +17,18 @@ endforeach()
 # Starts the wine server once, to stay between the tests: otherwise every
 # program under wine waits seconds for a server of its own. "-p30" keeps it
 # 30 s after the last program ends ("-p 30", with a blank, would keep it for
-# ever).
-add_test(NAME wine.start COMMAND sh -c "(wineserver -p30; wine cmd /c exit) </dev/null >/dev/null 2>&1")
+# ever); the one that the unit tests' discovery may have left, ending 3 s
+# later, is replaced. The first run makes the prefix. Its windows are left
+# unmanaged: with no window manager on the display, wine would wait 2 s for
+# one at every window shown or hidden. After the tests the server is stopped.
+add_test(NAME wine.start
+  COMMAND env ${WINE_ENVIRONMENT} sh -c "(wineserver -k; wineserver -p30; wine reg add 'HKCU\\Software\\Wine\\X11 Driver' /v Managed /d N /f) </dev/null >/dev/null 2>&1")
+add_test(NAME wine.stop COMMAND env ${WINE_ENVIRONMENT} sh -c "wineserver -k; exit 0")
 set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine)
+set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
 
 # The message box: its text, caption and icon, and the exit status.
-foreach(case missing_input held_input held_output version)
+foreach(case missing_input held_input held_output version help_long help_short help_slash)
   add_test(NAME win32.message_box.${case}
     COMMAND ${CMAKE_COMMAND}
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
@@ -32,7 +39,8 @@ foreach(case missing_input held_input held_output version)
       -P ${PROJECT_SOURCE_DIR}/tests/win32/run_message_box.cmake)
 endforeach()
 
-# The stored settings after a run.
+# The stored settings after a run. Every run of the program writes them at
+# exit, so these run alone.
 foreach(case fresh kept opened)
   add_test(NAME win32.registry.${case}
     COMMAND ${CMAKE_COMMAND}
@@ -41,20 +49,21 @@ foreach(case fresh kept opened)
       -DCASE=${case}
       -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/win32/registry.${case}
       -P ${PROJECT_SOURCE_DIR}/tests/win32/run_registry.cmake)
-  set_tests_properties(win32.registry.${case} PROPERTIES RESOURCE_LOCK registry)
+  set_tests_properties(win32.registry.${case} PROPERTIES RUN_SERIAL ON)
 endforeach()
 
-# The resources and the version record that the program carries.
-foreach(part menu accelerators strings icons dialogs version)
+# The resources, the version record and the manifest that the program
+# carries.
+foreach(part menu accelerators strings icons dialogs version manifest)
   add_test(NAME win32.resources.${part} COMMAND check_resources "Z:$<TARGET_FILE:dravel03>" ${part})
 endforeach()
 
-# Every test here runs programs under wine.
+# Every test here runs programs under wine: the discovered unit tests too.
 get_property(tests DIRECTORY PROPERTY TESTS)
 list(FILTER tests INCLUDE REGEX "^(win32|example)\\.")
 set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED wine)
 
-# The program file itself: 64-bit, GUI, no DLL of ours or of the compiler.
+# The program file itself: 32-bit, GUI, no DLL of ours or of the compiler.
 add_test(NAME win32.program_file
   COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:dravel03>
     -P ${PROJECT_SOURCE_DIR}/tests/win32/check_program_file.cmake)

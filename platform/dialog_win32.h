@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-// A modal dialog on a dialog resource of the program. Its OK and Cancel
-// buttons close it; it exchanges no data.
+// A modal dialog on a dialog resource of the program, centred over its
+// owner. Its OK and Cancel buttons close it; it exchanges no data.
 class CDialog {
  public:
   CDialog(int nDialogId, HWND hOwner) : m_nDialogId(nDialogId), m_hOwner(hOwner) {}

@@ -6,6 +6,7 @@
 
 #include "platform/platform.h"
 #include "platform/wide_string_win32.h"
+#include "tests/win32/own_window.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ struct CBoxSeen {
 CBoxSeen g_box;
 
 void CALLBACK ReadAndCloseBox(HWND, UINT, UINT_PTR nTimer, DWORD) {
-  HWND hBox = FindWindowW(L"#32770", L"Dravel03");
+  HWND hBox = FindOwnDialog(L"Dravel03");
   if (hBox == nullptr) return;
   KillTimer(nullptr, nTimer);
   g_box.bFound = true;

@@ -4,9 +4,14 @@
 set -euo pipefail
 
 # libclang-rt-14-dev holds the sanitizer and libFuzzer runtimes of clang.
-# hyperfine and time serve bench/run.sh; python3 draws docs/conversion.svg.
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev mingw-w64 wine wine64 xvfb xauth
-  hyperfine time python3)
+# wine32 runs the 32-bit Windows program; it is an i386 package.
+# hyperfine and time serve bench/run.sh; zip packs the release archive;
+# python3 draws docs/conversion.svg.
+packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev mingw-w64 wine wine64
+  wine32:i386 xvfb xauth zip hyperfine time python3)
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+  dpkg --add-architecture i386
+fi
 need=()
 for pkg in "${packages[@]}"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")

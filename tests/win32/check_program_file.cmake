@@ -1,12 +1,12 @@
-# The program file runs alone on 64-bit Windows: an x86-64 GUI program whose
-# imports are all DLLs that every Windows system has.
+# The program file runs alone on 32-bit and 64-bit Windows: an i686 GUI
+# program whose imports are all DLLs that every Windows system has.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "cannot read ${PROGRAM}")
 endif()
-if(NOT headers MATCHES "file format pei-x86-64")
-  message(FATAL_ERROR "not a 64-bit program")
+if(NOT headers MATCHES "file format pei-i386")
+  message(FATAL_ERROR "not a 32-bit program: 32-bit Windows cannot start it")
 endif()
 if(NOT headers MATCHES "Subsystem[ \t]+00000002")
   message(FATAL_ERROR "not a GUI program: a console window would open")

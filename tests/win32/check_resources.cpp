@@ -1,10 +1,13 @@
 // Checks the resources that a program carries, read from its file:
 //
-//   check_resources PROGRAM (menu | accelerators | strings | icons | dialogs | version)
+//   check_resources PROGRAM (menu | accelerators | strings | icons | dialogs | version | manifest)
 //
-// Every resource must be in Japanese. Prints each difference; the exit status
-// is 0 when there is none, 1 otherwise, 2 when the program cannot be read.
+// Every resource must be in Japanese, but for the manifest, which the system
+// reads for the program as it starts it. Prints each difference; the exit
+// status is 0 when there is none, 1 otherwise, 2 when the program cannot be
+// read.
 #include <windows.h>
+#include <objbase.h>
 
 #include <cstdio>
 #include <cstring>
@@ -397,6 +400,83 @@ void CheckVersion(const wchar_t* pProgram) {
   }
 }
 
+// --- manifest ---------------------------------------------------------------
+
+// The manifest, read as the system reads it when it starts the program: the
+// activation context that it makes of the manifest resource.
+void CheckManifest(const wchar_t* pProgram) {
+  ACTCTXW request = {};
+  request.cbSize = sizeof(request);
+  request.dwFlags = ACTCTX_FLAG_RESOURCE_NAME_VALID;
+  request.lpSource = pProgram;
+  request.lpResourceName = MAKEINTRESOURCEW(1);  // the manifest that the system takes when it starts the program
+  HANDLE hContext = CreateActCtxW(&request);
+  if (hContext == INVALID_HANDLE_VALUE) {
+    ++g_nDifferences;
+    std::printf("no application manifest that the system takes: error %lu\n", GetLastError());
+    return;
+  }
+
+  // Runs with the rights of whoever starts it.
+  ACTIVATION_CONTEXT_RUN_LEVEL_INFORMATION runLevel = {};
+  QueryActCtxW(0, hContext, nullptr, RunlevelInformationInActivationContext, &runLevel, sizeof(runLevel), nullptr);
+  ExpectNumber(L"run level", runLevel.RunLevel, ACTCTX_RUN_LEVEL_AS_INVOKER);
+  ExpectNumber(L"UI access", runLevel.UiAccess, 0);
+
+  // Windows 7, 8, 8.1, and 10 and 11.
+  const std::vector<std::wstring> expectedOs = {
+      L"{35138B9A-5D96-4FBD-8E2D-A2440225F93A}", L"{4A2F28E3-53B9-4441-BA9C-D69D4A4A6E38}",
+      L"{1F676C76-80E1-4239-95BB-83D0F6D0DA78}", L"{8E0F7A12-BFB3-4FE8-B9A5-48FD50A15A9A}"};
+  std::vector<BYTE> compatibility(4096);
+  std::vector<std::wstring> os;
+  if (QueryActCtxW(0, hContext, nullptr, CompatibilityInformationInActivationContext, compatibility.data(),
+                   compatibility.size(), nullptr)) {
+    // The elements as Windows 10 and wine lay them out, with a field that
+    // the compiler's headers lack.
+    struct CElement {
+      GUID id;
+      ACTCTX_COMPATIBILITY_ELEMENT_TYPE nType;
+      ULONGLONG nMaxVersionTested;
+    };
+    DWORD nCount = 0;
+    std::memcpy(&nCount, compatibility.data(), sizeof(nCount));
+    for (DWORD i = 0; i < nCount && 8 + (i + 1) * sizeof(CElement) <= compatibility.size(); ++i) {
+      CElement element;
+      std::memcpy(&element, compatibility.data() + 8 + i * sizeof(CElement), sizeof(element));
+      if (element.nType != ACTCTX_COMPATIBILITY_ELEMENT_TYPE_OS) continue;
+      wchar_t id[40] = {};
+      StringFromGUID2(element.id, id, 40);
+      os.push_back(id);
+    }
+  }
+  ExpectNumber(L"supported systems", static_cast<long long>(os.size()), static_cast<long long>(expectedOs.size()));
+  for (size_t i = 0; i < expectedOs.size() && i < os.size(); ++i) {
+    ExpectText(L"supported system " + std::to_wstring(i), os[i], expectedOs[i]);
+  }
+
+  // Drawn at the display's scale.
+  wchar_t dpiAware[64] = {};
+  SIZE_T nWritten = 0;
+  QueryActCtxSettingsW(0, hContext, nullptr, L"dpiAware", dpiAware, 64, &nWritten);
+  ExpectText(L"dpiAware", dpiAware, L"true");
+
+  // The common controls of version 6 (the system may redirect 6.0.0.0 to a
+  // later 6.x): the one assembly that the program depends on, the second of
+  // the context after the program's own.
+  std::vector<BYTE> assembly(4096);
+  DWORD nIndex = 2;
+  std::wstring strIdentity;
+  if (QueryActCtxW(0, hContext, &nIndex, AssemblyDetailedInformationInActivationContext, assembly.data(),
+                   assembly.size(), nullptr)) {
+    const auto* pInfo = reinterpret_cast<const ACTIVATION_CONTEXT_ASSEMBLY_DETAILED_INFORMATION*>(assembly.data());
+    if (pInfo->lpAssemblyEncodedAssemblyIdentity != nullptr) strIdentity = pInfo->lpAssemblyEncodedAssemblyIdentity;
+  }
+  const bool bCommonControls = strIdentity.rfind(L"Microsoft.Windows.Common-Controls,", 0) == 0 &&
+                               strIdentity.find(L"version=\"6.") != std::wstring::npos;
+  Expect(bCommonControls, L"dependent assembly", strIdentity, L"Microsoft.Windows.Common-Controls, version 6");
+  ReleaseActCtx(hContext);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -416,6 +496,8 @@ int wmain(int argc, wchar_t** argv) {
     CheckDialogs();
   } else if (strWhat == L"version") {
     CheckVersion(argv[1]);
+  } else if (strWhat == L"manifest") {
+    CheckManifest(argv[1]);
   } else {
     return 2;
   }

@@ -2,11 +2,11 @@
 // caption, presses OK, and ends with the program's exit status. (The icon
 // cannot be read from another process under wine; the unit tests check it.)
 //
-//   expect_box [--hold FILE]... (--file-error NAME | --text-prefix TEXT) -- PROGRAM [ARG]...
+//   expect_box [--hold FILE]... (--file-error NAME | --text-has TEXT) -- PROGRAM [ARG]...
 //
 // --hold opens FILE without sharing, as another process holding it would,
 // for as long as the program runs. --file-error expects the file-error text
-// for NAME; --text-prefix expects a text that begins with TEXT (ASCII).
+// for NAME; --text-has expects a text that holds TEXT (ASCII).
 // Exit status: the program's, or 200 and up when the check fails.
 #include <windows.h>
 
@@ -63,7 +63,7 @@ BOOL CALLBACK FindBox(HWND hWnd, LPARAM lParam) {
 int wmain(int argc, wchar_t** argv) {
   std::vector<HANDLE> held;
   std::wstring strExpected;
-  bool bPrefix = false;
+  bool bPart = false;
   int i = 1;
   for (; i < argc && std::wstring(argv[i]) != L"--"; ++i) {
     const std::wstring strOption = argv[i];
@@ -76,9 +76,9 @@ int wmain(int argc, wchar_t** argv) {
       held.push_back(h);
     } else if (strOption == L"--file-error") {
       strExpected = strValue + kFileErrorTail;
-    } else if (strOption == L"--text-prefix") {
+    } else if (strOption == L"--text-has") {
       strExpected = strValue;
-      bPrefix = true;
+      bPart = true;
     } else {
       return 210;
     }
@@ -112,7 +112,7 @@ int wmain(int argc, wchar_t** argv) {
     const std::wstring strText = text.data();
     Print("caption", caption);
     Print("text", strText);
-    const bool bTextRight = bPrefix ? strText.rfind(strExpected, 0) == 0 : strText == strExpected;
+    const bool bTextRight = bPart ? strText.find(strExpected) != std::wstring::npos : strText == strExpected;
     if (!bTextRight || std::wstring(caption) != L"Dravel03") {
       Print("expected", strExpected);
       nResult = 202;

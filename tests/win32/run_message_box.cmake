@@ -2,7 +2,8 @@
 # helper expect_box runs the program, checks its box, presses OK and hands
 # back the program's exit status; then the output file is checked.
 #
-# CASE: missing_input, held_input, held_output or version.
+# CASE: missing_input, held_input, held_output, version, or the usage asked
+# for by --help, -h or /?: help_long, help_short, help_slash.
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(earlier "earlier output\r\n")
@@ -22,8 +23,17 @@ elseif(CASE STREQUAL "held_output")
   set(args --hold jwc_temp.txt --file-error jwc_temp.txt)
   set(output "${earlier}")
 elseif(CASE STREQUAL "version")
-  set(args --text-prefix "Dravel03 1.0.0.1")
+  set(args --text-has "Dravel03 1.0.0.1")
   set(mode --version)
+  set(status 0)
+  set(output "${earlier}")
+elseif(CASE MATCHES "^help_")
+  # The usage names the program as the user calls it.
+  set(args --text-has "Dravel03.exe")
+  set(flags help_long --help help_short -h help_slash /?)
+  list(FIND flags ${CASE} index)
+  math(EXPR index "${index} + 1")
+  list(GET flags ${index} mode)
   set(status 0)
   set(output "${earlier}")
 else()

@@ -1,0 +1,32 @@
+#include "app/usage.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+namespace {
+
+TEST(UsageTest, NamesTheProgramAndEveryMode) {
+  const std::string strText = UsageText();
+  EXPECT_EQ(strText.rfind("使い方: Dravel03.exe ", 0), 0u) << strText;
+  for (const char* pMode : {"/G1", "/G2", "/M1", "/M2", "/M3"}) {
+    EXPECT_NE(strText.find(std::string("\n") + pMode + ": "), std::string::npos) << pMode;
+  }
+}
+
+// The message box wraps the text to its own width: a line break inside a
+// sentence would show as a ragged break in the middle of a line.
+TEST(UsageTest, EveryLineAfterTheFirstEndsASentence) {
+  std::istringstream text(UsageText());
+  std::string strLine;
+  std::getline(text, strLine);
+  while (std::getline(text, strLine)) {
+    if (strLine.empty()) continue;
+    const std::string strEnd = "。";
+    EXPECT_TRUE(strLine.size() >= strEnd.size() && strLine.compare(strLine.size() - strEnd.size(), strEnd.size(), strEnd) == 0)
+        << strLine;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <windows.h>
+
+// The visible dialog box (a message box too) of the calling thread whose
+// caption is `pCaption`; null while there is none. A test looks only at its
+// own windows, never at those of the tests that run beside it.
+HWND FindOwnDialog(const wchar_t* pCaption);
