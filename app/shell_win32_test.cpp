@@ -38,7 +38,9 @@ class CCountingDoc : public CDocument {
 class CNoPlatform : public CPlatform {
  public:
   std::unique_ptr<CFile> OpenForReading(const std::string& strName) override { throw CFileException(strName); }
-  std::unique_ptr<CFile> OpenForWriting(const std::string& strName) override { throw CFileException(strName); }
+  std::unique_ptr<CFile> OpenForWriting(const std::string& strName, const std::string&) override {
+    throw CFileException(strName);
+  }
   void ShowError(const std::string&) override {}
   void ShowInfo(const std::string&) override {}
 };

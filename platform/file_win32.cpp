@@ -70,6 +70,7 @@ HANDLE OpenExclusive(const std::string& strName, DWORD nAccess, DWORD nDispositi
 // same volume, through a hard or a symbolic link. Opened for no access, it
 // can be looked at even while held for exclusive use.
 bool IsSameFile(HANDLE hFile, const std::string& strName) {
+  if (strName.empty()) return false;
   HANDLE hOther = CreateFileW(Widen(strName).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (hOther == INVALID_HANDLE_VALUE) return false;
