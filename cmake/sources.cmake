@@ -24,6 +24,12 @@ add_library(dravel03_core STATIC
   platform/document.cpp
 )
 target_include_directories(dravel03_core PUBLIC ${PROJECT_SOURCE_DIR})
+# Twin files by word size: a 64-bit target has a 128-bit integer.
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  target_sources(dravel03_core PRIVATE geometry/shift_product_int128.cpp)
+else()
+  target_sources(dravel03_core PRIVATE geometry/shift_product_halves.cpp)
+endif()
 
 # The platform layer: twin files, one set per system.
 if(WIN32)

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "geometry/shift_product.h"
+
 namespace {
 
 constexpr int kDigits = 15;
@@ -96,39 +98,6 @@ constexpr std::array<uint64_t, kMaxScale + 1> PowersOfFive() {
 }
 
 constexpr std::array<uint64_t, kMaxScale + 1> kPowersOfFive = PowersOfFive();
-
-// (a·b) >> nShift, for 0 <= nShift <= 126, when it fits in 64 bits. The
-// product needs up to 128 bits: 64-bit targets have an integer of that
-// size, 32-bit ones multiply in 32-bit halves.
-#ifdef __SIZEOF_INT128__
-bool ShiftProduct(uint64_t a, uint64_t b, int nShift, uint64_t& nResult) {
-  __extension__ typedef unsigned __int128 CUint128;
-  const CUint128 shifted = (static_cast<CUint128>(a) * b) >> nShift;
-  if ((shifted >> 64) != 0) return false;
-  nResult = static_cast<uint64_t>(shifted);
-  return true;
-}
-#else
-bool ShiftProduct(uint64_t a, uint64_t b, int nShift, uint64_t& nResult) {
-  const uint64_t kLow = 0xFFFFFFFF;
-  const uint64_t nLowLow = (a & kLow) * (b & kLow);
-  const uint64_t nLowHigh = (a & kLow) * (b >> 32);
-  const uint64_t nHighLow = (a >> 32) * (b & kLow);
-  const uint64_t nMiddle = (nLowLow >> 32) + (nLowHigh & kLow) + (nHighLow & kLow);
-  const uint64_t nHigh = (a >> 32) * (b >> 32) + (nLowHigh >> 32) + (nHighLow >> 32) + (nMiddle >> 32);
-  const uint64_t nLow = (nMiddle << 32) | (nLowLow & kLow);
-  if (nShift >= 64) {
-    nResult = nHigh >> (nShift - 64);
-    return true;
-  }
-  if (nShift == 0) {
-    nResult = nLow;
-    return nHigh == 0;
-  }
-  nResult = (nLow >> nShift) | (nHigh << (64 - nShift));
-  return (nHigh >> nShift) == 0;
-}
-#endif
 
 // floor(2·m·2^q·10^p): the floor of the scaled value, and in the last bit
 // whether the part below it is at least one half. A double is m·2^q exactly,
