@@ -28,7 +28,8 @@ set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine)
 set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
 
 # The message box: its text, caption and icon, and the exit status.
-foreach(case missing_input held_input held_output version help_long help_short help_slash)
+foreach(case missing_input held_input held_output version help_long help_short help_slash linked_output
+    hard_linked_output full_disk no_memory)
   add_test(NAME win32.message_box.${case}
     COMMAND ${CMAKE_COMMAND}
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
@@ -37,6 +38,7 @@ foreach(case missing_input held_input held_output version help_long help_short h
       -DCASE=${case}
       -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/win32/message_box.${case}
       -P ${PROJECT_SOURCE_DIR}/tests/win32/run_message_box.cmake)
+  set_tests_properties(win32.message_box.${case} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: ")
 endforeach()
 
 # The stored settings after a run. Every run of the program writes them at

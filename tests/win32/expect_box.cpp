@@ -2,11 +2,13 @@
 // caption, presses OK, and ends with the program's exit status. (The icon
 // cannot be read from another process under wine; the unit tests check it.)
 //
-//   expect_box [--hold FILE]... (--file-error NAME | --text-has TEXT) -- PROGRAM [ARG]...
+//   expect_box [--hold FILE]... (--file-error NAME | --memory-error NAME | --text-has TEXT)
+//              -- PROGRAM [ARG]...
 //
 // --hold opens FILE without sharing, as another process holding it would,
-// for as long as the program runs. --file-error expects the file-error text
-// for NAME; --text-has expects a text that holds TEXT (ASCII).
+// for as long as the program runs. --file-error and --memory-error expect
+// the text of a file error, or of memory running out, for NAME; --text-has
+// expects a text that holds TEXT (ASCII).
 // Exit status: the program's, or 200 and up when the check fails.
 #include <windows.h>
 
@@ -17,6 +19,7 @@
 namespace {
 
 const wchar_t kFileErrorTail[] = L": ファイルがありません";
+const wchar_t kMemoryErrorTail[] = L": メモリが足りません";
 
 std::wstring Quoted(const std::wstring& strArg) {
   if (!strArg.empty() && strArg.find_first_of(L" \t\"") == std::wstring::npos) return strArg;
@@ -76,6 +79,8 @@ int wmain(int argc, wchar_t** argv) {
       held.push_back(h);
     } else if (strOption == L"--file-error") {
       strExpected = strValue + kFileErrorTail;
+    } else if (strOption == L"--memory-error") {
+      strExpected = strValue + kMemoryErrorTail;
     } else if (strOption == L"--text-has") {
       strExpected = strValue;
       bPart = true;

@@ -2,8 +2,11 @@
 # helper expect_box runs the program, checks its box, presses OK and hands
 # back the program's exit status; then the output file is checked.
 #
-# CASE: missing_input, held_input, held_output, version, or the usage asked
-# for by --help, -h or /?: help_long, help_short, help_slash.
+# CASE: missing_input, held_input, held_output, version, the usage asked
+# for by --help, -h or /? (help_long, help_short, help_slash), an output
+# that is the input under another name (linked_output, hard_linked_output),
+# a disk that fills up (full_disk, as root) or a line too long for the
+# memory of a 32-bit program (no_memory).
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(earlier "earlier output\r\n")
@@ -12,6 +15,14 @@ set(args --file-error temp.txt)
 set(mode /G1)
 set(status 1)
 set(output "")  # what jwc_temp.txt holds afterwards
+set(whole_lines_of "")  # or: it holds the first whole lines of this text, not all
+string(REPLACE "/" "\\" work_dir "Z:${WORK_DIR}")  # as the program names it
+
+# Lines that every mode copies as they are.
+set(lines "")
+foreach(i RANGE 99)
+  string(APPEND lines "${i} 2 3 4\r\n")
+endforeach()
 
 if(CASE STREQUAL "missing_input")
 elseif(CASE STREQUAL "held_input")
@@ -36,6 +47,37 @@ elseif(CASE MATCHES "^help_")
   list(GET flags ${index} mode)
   set(status 0)
   set(output "${earlier}")
+elseif(CASE MATCHES "linked_output$")
+  # Emptying the output would destroy the input: both are left alone.
+  file(WRITE ${WORK_DIR}/temp.txt "${lines}")
+  file(REMOVE ${WORK_DIR}/jwc_temp.txt)
+  if(CASE STREQUAL "linked_output")
+    file(CREATE_LINK temp.txt ${WORK_DIR}/jwc_temp.txt SYMBOLIC)
+  else()
+    file(CREATE_LINK ${WORK_DIR}/temp.txt ${WORK_DIR}/jwc_temp.txt)
+  endif()
+  set(args --file-error jwc_temp.txt)
+  set(output "${lines}")
+elseif(CASE STREQUAL "full_disk")
+  execute_process(COMMAND mount -t tmpfs -o size=64k tmpfs ${WORK_DIR} RESULT_VARIABLE mounted ERROR_QUIET)
+  if(NOT mounted EQUAL 0)
+    message("skipped: a small tmpfs cannot be mounted here (it needs root)")
+    return()
+  endif()
+  # Half the disk: the output fills the rest.
+  foreach(i RANGE 35)
+    string(APPEND input "${lines}")
+  endforeach()
+  file(WRITE ${WORK_DIR}/temp.txt "${input}")
+  set(args --file-error "${work_dir}\\jwc_temp.txt")
+  set(whole_lines_of "${input}")
+elseif(CASE STREQUAL "no_memory")
+  # A few lines, then one line of zero bytes, from a sparse file, longer
+  # than the 2 GB that a 32-bit program has.
+  file(WRITE ${WORK_DIR}/temp.txt "${lines}")
+  execute_process(COMMAND truncate -s 3G ${WORK_DIR}/temp.txt COMMAND_ERROR_IS_FATAL ANY)
+  set(args --memory-error "${work_dir}\\temp.txt")
+  set(output "${lines}")
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()
@@ -45,13 +87,26 @@ string(REPLACE "/" "\\" program "Z:${PROGRAM}")
 execute_process(COMMAND ${EMULATOR} ${HELPER} ${args} -- ${program} ${mode}
   WORKING_DIRECTORY ${WORK_DIR}
   RESULT_VARIABLE result)
+# Compared as hex: a text read would drop the carriage returns.
+file(READ ${WORK_DIR}/jwc_temp.txt actual HEX)
+if(CASE STREQUAL "full_disk")
+  execute_process(COMMAND umount ${WORK_DIR})
+endif()
 if(NOT result EQUAL status)
   message(FATAL_ERROR "expected exit status ${status}, got ${result}")
 endif()
-# Compared as hex: a text read would drop the carriage returns.
-file(READ ${WORK_DIR}/jwc_temp.txt actual HEX)
-file(WRITE ${WORK_DIR}/expected.txt "${output}")
-file(READ ${WORK_DIR}/expected.txt expected HEX)
-if(NOT actual STREQUAL expected)
-  message(FATAL_ERROR "jwc_temp.txt holds [${actual}], expected [${expected}]")
+if(whole_lines_of STREQUAL "")
+  string(HEX "${output}" expected)
+  if(NOT actual STREQUAL expected)
+    message(FATAL_ERROR "jwc_temp.txt holds [${actual}], expected [${expected}]")
+  endif()
+else()
+  string(HEX "${whole_lines_of}" all)
+  string(LENGTH "${actual}" length)
+  string(LENGTH "${all}" all_length)
+  string(SUBSTRING "${all}" 0 ${length} expected)
+  if(length EQUAL 0 OR NOT length LESS all_length OR NOT actual STREQUAL expected OR NOT actual MATCHES "0d0a$")
+    message(FATAL_ERROR "jwc_temp.txt holds [${actual}], not the first whole lines of the input")
+  endif()
 endif()
+
