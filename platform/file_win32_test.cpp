@@ -38,6 +38,7 @@ std::string FileNameOfError(void (*open)(const std::string&), const std::string&
 
 void OpenReading(const std::string& strName) { OpenWin32FileForReading(strName); }
 void OpenWriting(const std::string& strName) { OpenWin32FileForWriting(strName); }
+void OpenWritingOverTheInput(const std::string& strName) { OpenWin32FileForWriting(strName, "temp.txt"); }
 
 TEST(Win32FileTest, AFileOpenForThePassCannotBeOpenedByAnyoneElse) {
   CScratchDir dir;
@@ -86,6 +87,31 @@ TEST(Win32FileTest, TheOutputIsCreatedOrEmptiedAndWrittenByteForByte) {
     pOutput->Close();  // a second close does nothing
     EXPECT_EQ(ReadFile("jwc_temp.txt"), strBytes) << bExists;
   }
+}
+
+TEST(Win32FileTest, TheOutputIsCutBackWhereItCanBe) {
+  CScratchDir dir;
+  auto pOutput = OpenWin32FileForWriting("jwc_temp.txt");
+  ASSERT_EQ(pOutput->Write("a\r\nbc", 5), 5u);
+  pOutput->CutBack(3);
+  pOutput->Close();
+  EXPECT_EQ(ReadFile("jwc_temp.txt"), "a\r\n");
+  // A device has no length to cut.
+  auto pDevice = OpenWin32FileForWriting("NUL");
+  pDevice->CutBack(0);
+  pDevice->Close();
+}
+
+TEST(Win32FileTest, TheInputUnderAnotherNameIsNoOutput) {
+  CScratchDir dir;
+  WriteFile("temp.txt", "a\n");
+  ASSERT_TRUE(CreateHardLinkW(L"jwc_temp.txt", L"temp.txt", nullptr));
+  EXPECT_EQ(FileNameOfError(OpenWritingOverTheInput, "jwc_temp.txt"), "jwc_temp.txt");
+  EXPECT_EQ(ReadFile("temp.txt"), "a\n");
+  // Another file is emptied as ever.
+  WriteFile("other.txt", "b\n");
+  OpenWin32FileForWriting("other.txt", "temp.txt")->Close();
+  EXPECT_EQ(ReadFile("other.txt"), "");
 }
 
 TEST(Win32FileTest, ReadsEveryByteThenTheEnd) {
