@@ -60,6 +60,8 @@ std::optional<COutputLine> CDravel03Doc::DispatchRecord(std::string_view line, C
     if (nStart == std::string_view::npos || !IsKeywordStart(line[nStart])) return Written(line);
   }
   const std::string_view strKey = FirstField(line);
+  // No other rule takes a text record, the most common line to get here.
+  if (IsTextKeyword(strKey)) return FlipTextRecord(line, state.strRewrittenHead);
 
   if (strKey == "hq") return Written("hd"sv);
   if (strKey == "hs") {
@@ -103,15 +105,9 @@ std::optional<COutputLine> CDravel03Doc::DispatchRecord(std::string_view line, C
     return Written(line);
   }
   if (strKey == "cs") {
-    if (state.bInMsg) {
-      return PlaceByReference(state.strReference, line, state.strRewrittenHead);
-    }
-  } else if (HasPrefix(strKey, "cc")) {
-    m_nAlign = IndexCharacter(strKey);
-    return Written(line);
-  } else if (!IsTextKeyword(strKey)) {
-    return Written(line);
+    return state.bInMsg ? PlaceByReference(state.strReference, line, state.strRewrittenHead)
+                        : FlipTextRecord(line, state.strRewrittenHead);
   }
-  if (!IsFlipMode()) return Written(line);
-  return FlipTextRecord(line, state.strRewrittenHead);
+  if (HasPrefix(strKey, "cc")) m_nAlign = IndexCharacter(strKey);
+  return Written(line);
 }
