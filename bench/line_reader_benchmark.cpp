@@ -44,7 +44,7 @@ void BM_CopyLines(benchmark::State& state) {
     CLineReader reader(*pInput, CFilePass::kBufferSize, false);
     CLineWriter writer(*pOutput, CFilePass::kBufferSize, false);
     std::string_view line;
-    while (reader.ReadLine(line)) writer.WriteLine({line, {}});
+    while (reader.ReadLine(line)) writer.WriteLine({line});
     writer.Flush();
     benchmark::DoNotOptimize(platform.m_files["jwc_temp.txt"].size());
   }

@@ -20,7 +20,7 @@ int32_t IndexCharacter(std::string_view strKey) {
 }
 
 // A line written in one piece: the line itself, or "hd".
-COutputLine Written(std::string_view text) { return {text, {}}; }
+COutputLine Written(std::string_view text) { return {text}; }
 
 // What the placement reads of a reference line: its first four fields. The
 // rest of a long line is not kept.
@@ -61,7 +61,7 @@ std::optional<COutputLine> CDravel03Doc::DispatchRecord(std::string_view line, C
   }
   const std::string_view strKey = FirstField(line);
   // No other rule takes a text record, the most common line to get here.
-  if (IsTextKeyword(strKey)) return FlipTextRecord(line, state.strRewrittenHead);
+  if (IsTextKeyword(strKey)) return FlipTextRecord(line, state.rewritten);
 
   if (strKey == "hq") return Written("hd"sv);
   if (strKey == "hs") {
@@ -105,8 +105,8 @@ std::optional<COutputLine> CDravel03Doc::DispatchRecord(std::string_view line, C
     return Written(line);
   }
   if (strKey == "cs") {
-    return state.bInMsg ? PlaceByReference(state.strReference, line, state.strRewrittenHead)
-                        : FlipTextRecord(line, state.strRewrittenHead);
+    return state.bInMsg ? PlaceByReference(state.strReference, line, state.rewritten)
+                        : FlipTextRecord(line, state.rewritten);
   }
   if (HasPrefix(strKey, "cc")) m_nAlign = IndexCharacter(strKey);
   return Written(line);

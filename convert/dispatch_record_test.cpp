@@ -6,6 +6,7 @@
 
 #include "convert/dravel03_doc.h"
 #include "convert/pass_state.h"
+#include "geometry/number_format.h"
 #include "platform/platform.h"
 
 namespace {
@@ -19,7 +20,7 @@ std::vector<std::string> Dispatch(CDravel03Doc& doc, const std::vector<std::stri
   std::vector<std::string> written;
   for (const std::string& line : lines) {
     const std::optional<COutputLine> text = doc.DispatchRecord(line, state);
-    written.push_back(text ? text->ToString() : kConsumed);
+    written.push_back(text ? LineText(*text) : kConsumed);
   }
   return written;
 }

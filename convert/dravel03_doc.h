@@ -62,11 +62,10 @@ class CDravel03Doc : public CDocument {
   double ScaledHeight() const;
 
   // The two record rewrites: the line unchanged, byte for byte, or a new
-  // line. The head of a new line is written into `strHead`, a buffer kept
-  // from one record to the next, and its text stays in the line.
-  COutputLine FlipTextRecord(std::string_view line, std::string& strHead) const;
+  // line, the record rewritten into `rewritten`.
+  COutputLine FlipTextRecord(std::string_view line, CRewrittenRecord& rewritten) const;
   COutputLine PlaceByReference(std::string_view reference, std::string_view record,
-                               std::string& strHead);
+                               CRewrittenRecord& rewritten);
 
   // The settings. Every value is defined before any record sets it: all
   // zero, both indexes inside their tables.

@@ -162,6 +162,7 @@ CDecimal RoundTo15Digits(double dMagnitude) {
 // the end of the number, up to kNumberRoom bytes from where it starts; the
 // caller's buffer has that room, and the returned end is the number's.
 constexpr size_t kNumberRoom = 40;
+static_assert(kNumbersRoom == 4 * (1 + kNumberRoom) + 1, "WriteNumbers writes four of them");
 
 char* CopyText(char* pOut, std::string_view text) {
   std::memcpy(pOut, text.data(), text.size());
@@ -265,18 +266,20 @@ std::string FormatNumber(double dValue) {
   return strOut;
 }
 
-COutputLine WriteRecordLine(std::string& strHead, std::string_view strKeyword, double x, double y,
-                            double dx, double dy, std::string_view strText) {
-  // Grown to the longest numbers, and never cut: a buffer that keeps its
-  // size costs no filling from one record to the next.
-  const size_t nRoom = strKeyword.size() + 4 * (1 + kNumberRoom) + 1;
-  if (strHead.size() < nRoom) strHead.resize(nRoom);
-  char* const pBegin = strHead.data();
-  char* pOut = CopyText(pBegin, strKeyword);
-  for (double dValue : {x, y, dx, dy}) {
+char* WriteNumbers(char* pOut, const double (&dNumber)[4]) {
+  for (double dValue : dNumber) {
     *pOut++ = ' ';
     pOut = WriteNumber(pOut, dValue);
   }
   *pOut++ = ' ';
-  return {std::string_view(pBegin, static_cast<size_t>(pOut - pBegin)), strText};
+  return pOut;
+}
+
+std::string LineText(const COutputLine& line) {
+  if (line.pRecord == nullptr) return std::string(line.strText);
+  char numbers[kNumbersRoom];
+  const char* pEnd = WriteNumbers(numbers, line.pRecord->dNumber);
+  return std::string(line.pRecord->strKeyword)
+      .append(numbers, static_cast<size_t>(pEnd - numbers))
+      .append(line.pRecord->strText);
 }

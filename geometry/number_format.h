@@ -15,9 +15,14 @@ void AppendNumber(std::string& strOut, double dValue);
 
 std::string FormatNumber(double dValue);
 
-// A rewritten record: the keyword, the four numbers and the text, single
-// blanks between them. The head, up to the blank before the text, is written
-// into `strHead`, a buffer kept from one record to the next, and is valid
-// until the next write; the text stays where it is.
-COutputLine WriteRecordLine(std::string& strHead, std::string_view strKeyword, double x, double y,
-                            double dx, double dy, std::string_view strText);
+// The room that WriteNumbers may use.
+constexpr size_t kNumbersRoom = 4 * (1 + 40) + 1;
+
+// The four numbers of a rewritten record with a blank before each and after
+// the last, " x y dx dy ", at pOut, which has kNumbersRoom bytes; returns
+// their end.
+char* WriteNumbers(char* pOut, const double (&dNumber)[4]);
+
+// The text of an output line: the text as it is, or the rewritten record
+// written out.
+std::string LineText(const COutputLine& line);

@@ -175,12 +175,10 @@ TEST(NumberFormatTest, AgreesWithTheExactValueOnExactHalves) {
 }
 
 TEST(RecordLineTest, JoinsKeywordNumbersAndText) {
-  std::string head = "an earlier, longer head that is replaced";
-  const std::string_view text = "HELLO WORLD";
-  const COutputLine line = WriteRecordLine(head, "ch", -20, 17.5, 30, -0.0, text);
-  EXPECT_EQ(line.ToString(), "ch -20 17.5 30 0 HELLO WORLD");
-  EXPECT_EQ(line.strTail.data(), text.data());  // the text is not copied
-  EXPECT_EQ(WriteRecordLine(head, "cs", 1, 2, 3, 4, "").ToString(), "cs 1 2 3 4 ");
+  CRewrittenRecord record;
+  EXPECT_EQ(LineText(Rewritten(record, "ch", -20, 17.5, 30, -0.0, "HELLO WORLD")), "ch -20 17.5 30 0 HELLO WORLD");
+  EXPECT_EQ(LineText(Rewritten(record, "cs", 1, 2, 3, 4, "")), "cs 1 2 3 4 ");
+  EXPECT_EQ(LineText({"as it is", nullptr}), "as it is");
 }
 
 }  // namespace

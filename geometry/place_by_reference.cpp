@@ -3,7 +3,6 @@
 #include "convert/dravel03_doc.h"
 #include "fields/field_list.h"
 #include "fields/record_head.h"
-#include "geometry/number_format.h"
 #include "geometry/placement.h"
 
 namespace {
@@ -26,7 +25,7 @@ int DirectionSign(double dx, double dy) {
 // Turns a "cs" record of a msg block where it stands ("/M1"), mirrors it
 // across the reference line and turns it ("/M2"), or mirrors it only ("/M3").
 COutputLine CDravel03Doc::PlaceByReference(std::string_view reference, std::string_view record,
-                                           std::string& strHead) {
+                                           CRewrittenRecord& rewritten) {
   CFieldList referenceFields;
   referenceFields.Split(reference, " ");
   for (int i = 0; i < 4; ++i) m_dRef[i] = CFieldList::ReadNumber(referenceFields.m_strField[i]);
@@ -40,7 +39,7 @@ COutputLine CDravel03Doc::PlaceByReference(std::string_view reference, std::stri
   // "/G1" and "/G2" choose the sub-mode for each record; "/G2" is "/G1"
   // with the axes turned by a quarter turn.
   if (IsFlipMode()) {
-    if (AcceptsDirection(head.strKeyword, p.dx, p.dy)) return {record, {}};
+    if (AcceptsDirection(head.strKeyword, p.dx, p.dy)) return {record};
     const bool bG1 = IsMode("/G1");
     // Where the middle of the direction arrow lies from the middle of the
     // reference line.
@@ -51,7 +50,7 @@ COutputLine CDravel03Doc::PlaceByReference(std::string_view reference, std::stri
   }
 
   const bool bMirror = m_strSubMode == "/M2" || m_strSubMode == "/M3";
-  if (m_strSubMode != "/M1" && !bMirror) return {record, {}};
+  if (m_strSubMode != "/M1" && !bMirror) return {record};
 
   if (bMirror) {
     const double px = p.x - x1;
@@ -71,14 +70,14 @@ COutputLine CDravel03Doc::PlaceByReference(std::string_view reference, std::stri
       mirrored.x = xMirrored;
       mirrored.y = yMirrored;
       // A zero-length reference line has no mirror: the record stays.
-      if (!IsFinite(mirrored)) return {record, {}};
-      return WriteRecordLine(strHead, head.strKeyword, mirrored.x, mirrored.y, mirrored.dx, mirrored.dy, head.strText);
+      if (!IsFinite(mirrored)) return {record};
+      return Rewritten(rewritten, head.strKeyword, mirrored.x, mirrored.y, mirrored.dx, mirrored.dy, head.strText);
     }
     p.x = xMirrored;
     p.y = yMirrored;
   }
   FlipPlacement(p);
-  if (!IsFinite(p)) return {record, {}};
-  return WriteRecordLine(strHead, head.strKeyword, p.x, p.y, -p.dx, -p.dy, head.strText);
+  if (!IsFinite(p)) return {record};
+  return Rewritten(rewritten, head.strKeyword, p.x, p.y, -p.dx, -p.dy, head.strText);
 }
 

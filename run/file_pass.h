@@ -53,7 +53,7 @@ class CFilePass {
   // writing fails, at once or at a later call.
   void WriteLine(const COutputLine& text) {
     const std::string_view asRead = m_pReader->LastLineAsRead();
-    if (text.strTail.empty() && text.strHead.data() == m_line.data() && text.strHead.size() == m_line.size() &&
+    if (text.pRecord == nullptr && text.strText.data() == m_line.data() && text.strText.size() == m_line.size() &&
         asRead.size() == m_line.size() + 2) {
       AddToUnchangedRun(asRead);
       return;

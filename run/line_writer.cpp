@@ -2,86 +2,65 @@
 
 #include <algorithm>
 
+#include "geometry/number_format.h"
 #include "platform/file.h"
 
-CLineWriter::CLineWriter(CFile& file, size_t nBufferSize, bool bThread)
-    : m_file(file), m_buffer(nBufferSize), m_writeBehind([this] { WriteSpare(); }, bThread) {}
+namespace {
 
-void CLineWriter::WriteLineAfterHandOff(const COutputLine& text) {
-  HandOff();
-  if (text.size() + 2 <= m_buffer.size()) {
-    WriteLine(text);
+// Room for one entry of each kind, with a byte of text.
+constexpr size_t kLeastBatch = 64;
+
+}  // namespace
+
+CLineWriter::CLineWriter(CFile& file, size_t nBufferSize, bool bThread)
+    : m_file(file),
+      m_batch(std::max(nBufferSize, kLeastBatch)),
+      m_out(std::max(nBufferSize, kNumbersRoom)),
+      m_writeBehind([this] { WriteBatch(); }, bThread) {}
+
+void CLineWriter::WriteRecord(const CRewrittenRecord& record) {
+  const size_t nSize = 3 * sizeof(CEntry) + record.strKeyword.size() + sizeof record.dNumber + record.strText.size();
+  if (m_nUsed + nSize > m_batch.size()) {
+    WriteInPieces(record.strKeyword);
+    if (m_nUsed + sizeof(CEntry) + sizeof record.dNumber > m_batch.size()) HandOff();
+    Add(kNumbers, record.dNumber, sizeof record.dNumber);
+    WriteInPieces(record.strText);
+    WriteInPieces("\r\n");
     return;
   }
-  // A line longer than the buffer is written from where it stands, without
-  // a copy; its line end starts the next buffer.
-  WriteDirectly(text.strHead);
-  WriteDirectly(text.strTail);
-  m_buffer[m_nUsed++] = '\r';
-  m_buffer[m_nUsed++] = '\n';
+  Add(kBytes, record.strKeyword.data(), record.strKeyword.size());
+  Add(kNumbers, record.dNumber, sizeof record.dNumber);
+  Add(kLine, record.strText.data(), record.strText.size());
 }
 
-void CLineWriter::WriteAsRead(std::string_view bytes) {
+void CLineWriter::WriteInPieces(std::string_view bytes) {
   while (!bytes.empty()) {
-    // As many whole lines as there is room for.
-    const size_t nRoom = m_buffer.size() - m_nUsed;
-    const size_t nTake = bytes.size() <= nRoom ? bytes.size() : bytes.substr(0, nRoom).rfind('\n') + 1;
-    if (nTake > 0) {  // rfind gave npos + 1 = 0 when no whole line fits
-      std::memcpy(m_buffer.data() + m_nUsed, bytes.data(), nTake);
-      m_nUsed += nTake;
-      bytes.remove_prefix(nTake);
-    } else if (m_nUsed > 0) {
-      HandOff();
-    } else {
-      // The first line alone is longer than the buffer.
-      const size_t nLine = std::min(bytes.find('\n'), bytes.size() - 1) + 1;
-      WriteDirectly(bytes.substr(0, nLine));
-      bytes.remove_prefix(nLine);
-    }
+    if (m_nUsed + sizeof(CEntry) >= m_batch.size()) HandOff();
+    const size_t nTake = std::min(bytes.size(), m_batch.size() - m_nUsed - sizeof(CEntry));
+    Add(kBytes, bytes.data(), nTake);
+    bytes.remove_prefix(nTake);
   }
 }
 
 void CLineWriter::Flush() {
-  if (m_bFailed) return;
-  // The last buffer is written here: there is nothing left to overlap.
   HandOff();
-  Guarded([this] { m_writeBehind.Wait(); });
+  Wait();
 }
 
 void CLineWriter::HandOff() {
   if (m_bFailed) m_nUsed = 0;  // nothing more is written
   if (m_nUsed == 0) return;
-  Guarded([this] { m_writeBehind.Wait(); });
-  if (m_spare.size() == 0) m_spare.Resize(m_buffer.size());
-  m_buffer.swap(m_spare);
+  Wait();
+  if (m_spare.size() == 0) m_spare.Resize(m_batch.size());
+  m_batch.swap(m_spare);
   m_nSpareUsed = std::exchange(m_nUsed, 0);
   m_writeBehind.Start();
 }
 
-void CLineWriter::WriteSpare() { WriteWhole(std::string_view(m_spare.data(), m_nSpareUsed)); }
-
-void CLineWriter::WriteDirectly(std::string_view data) {
-  if (data.empty() || m_bFailed) return;
-  Guarded([&] {
-    m_writeBehind.Wait();
-    WriteWhole(data);
-  });
-}
-
-void CLineWriter::WriteWhole(std::string_view data) {
-  while (!data.empty()) {
-    const size_t nTaken = m_file.Write(data.data(), data.size());
-    const size_t nFeed = data.substr(0, nTaken).rfind('\n');
-    if (nFeed != std::string_view::npos) m_nWholeLines = m_nWritten + nFeed + 1;
-    m_nWritten += nTaken;
-    data.remove_prefix(nTaken);
-  }
-}
-
-template <class Write>
-void CLineWriter::Guarded(Write write) {
+void CLineWriter::Wait() {
+  if (m_bFailed) return;
   try {
-    write();
+    m_writeBehind.Wait();
   } catch (const CFileException&) {
     m_bFailed = true;
     m_nUsed = 0;
@@ -91,5 +70,52 @@ void CLineWriter::Guarded(Write write) {
       // Reported once already: the write's failure is the one shown.
     }
     throw;
+  }
+}
+
+void CLineWriter::WriteBatch() {
+  const char* p = m_spare.data();
+  const char* const pEnd = p + m_nSpareUsed;
+  while (p < pEnd) {
+    CEntry entry;
+    std::memcpy(&entry, p, sizeof entry);
+    p += sizeof entry;
+    if (entry.nKind == kNumbers) {
+      if (m_out.size() - m_nOut < kNumbersRoom) WriteOut();
+      double dNumber[4];
+      std::memcpy(dNumber, p, sizeof dNumber);
+      m_nOut = static_cast<size_t>(WriteNumbers(m_out.data() + m_nOut, dNumber) - m_out.data());
+    } else {
+      Put(p, entry.nSize);
+      if (entry.nKind == kLine) Put("\r\n", 2);
+    }
+    p += entry.nSize;
+  }
+  WriteOut();
+}
+
+void CLineWriter::Put(const char* pData, size_t nSize) {
+  while (nSize > 0) {
+    if (m_nOut == m_out.size()) WriteOut();
+    const size_t nTake = std::min(nSize, m_out.size() - m_nOut);
+    std::memcpy(m_out.data() + m_nOut, pData, nTake);
+    m_nOut += nTake;
+    pData += nTake;
+    nSize -= nTake;
+  }
+}
+
+void CLineWriter::WriteOut() {
+  WriteWhole(std::string_view(m_out.data(), m_nOut));
+  m_nOut = 0;
+}
+
+void CLineWriter::WriteWhole(std::string_view data) {
+  while (!data.empty()) {
+    const size_t nTaken = m_file.Write(data.data(), data.size());
+    const size_t nFeed = data.substr(0, nTaken).rfind('\n');
+    if (nFeed != std::string_view::npos) m_nWholeLines = m_nWritten + nFeed + 1;
+    m_nWritten += nTaken;
+    data.remove_prefix(nTaken);
   }
 }

@@ -10,57 +10,79 @@
 
 class CFile;
 
-// Writes lines, each followed by CR LF, through one large buffer. When a
-// buffer is full it is written by a CBackgroundTask while a second one fills.
+// Writes lines, each followed by CR LF. The lines are gathered in a batch,
+// as they are given: texts as bytes, a rewritten record's numbers as they
+// are. A full batch is written out by a CBackgroundTask, which turns the
+// numbers into text (by the number output rule) and writes the bytes, while
+// the next batch fills: so that work goes on a second core.
+//
 // A failed write throws the file's CFileException, at once or at a later
 // call; the file is then cut back to the end of the last whole line written,
 // where it can be cut, and nothing more is written.
 class CLineWriter {
  public:
-  // `nBufferSize` is at least 2, room for one line end.
+  // `nBufferSize` is the size of a batch and of the output written at a
+  // time; small sizes are raised to what one entry needs.
   CLineWriter(CFile& file, size_t nBufferSize, bool bThread);
 
-  // A line that fits in the buffer, nearly every line, is taken inline.
-  void WriteLine(const COutputLine& text) {
-    if (m_nUsed + text.size() + 2 > m_buffer.size()) {
-      WriteLineAfterHandOff(text);
-      return;
+  // A line that fits in the batch, nearly every line, is taken inline.
+  void WriteLine(const COutputLine& line) {
+    if (line.pRecord != nullptr) {
+      WriteRecord(*line.pRecord);
+    } else if (m_nUsed + sizeof(CEntry) + line.strText.size() <= m_batch.size()) {
+      Add(kLine, line.strText.data(), line.strText.size());
+    } else {
+      WriteInPieces(line.strText);
+      WriteInPieces("\r\n");
     }
-    char* pOut = m_buffer.data() + m_nUsed;
-    std::memcpy(pOut, text.strHead.data(), text.strHead.size());
-    pOut += text.strHead.size();
-    if (!text.strTail.empty()) std::memcpy(pOut, text.strTail.data(), text.strTail.size());
-    pOut += text.strTail.size();
-    pOut[0] = '\r';
-    pOut[1] = '\n';
-    m_nUsed += text.size() + 2;
   }
 
-  // Writes bytes as they are: whole lines with their line ends.
-  void WriteAsRead(std::string_view bytes);
+  // Writes bytes as they are: lines with their line ends.
+  void WriteAsRead(std::string_view bytes) { WriteInPieces(bytes); }
 
   // Writes everything given so far, and waits until it is written. After a
   // failed write it does nothing.
   void Flush();
 
  private:
-  void WriteLineAfterHandOff(const COutputLine& text);
-  // Has what the buffer holds written: in the background.
+  // The head of each piece of a batch.
+  enum Kind : uint32_t { kBytes, kLine, kNumbers };  // as they are; with CR LF; four doubles
+  struct CEntry {
+    uint32_t nKind;
+    uint32_t nSize;  // the bytes that follow
+  };
+
+  void Add(Kind nKind, const void* pData, size_t nSize) {
+    const CEntry entry = {nKind, static_cast<uint32_t>(nSize)};
+    char* pOut = m_batch.data() + m_nUsed;
+    std::memcpy(pOut, &entry, sizeof entry);
+    if (nSize > 0) std::memcpy(pOut + sizeof entry, pData, nSize);
+    m_nUsed += sizeof entry + nSize;
+  }
+
+  void WriteRecord(const CRewrittenRecord& record);
+  // Adds bytes as they are, across as many batches as they need.
+  void WriteInPieces(std::string_view bytes);
+  // Has the batch written in the background.
   void HandOff();
-  // Writes `data` from where it stands, once the background write is done.
-  void WriteDirectly(std::string_view data);
-  // Does a write; a failure cuts the file back and ends the writing.
-  template <class Write>
-  void Guarded(Write write);
-  void WriteSpare();
+  // Waits for the background work; a failed write cuts the file back and
+  // ends the writing.
+  void Wait();
+
+  // In the background: the batch handed off, written out.
+  void WriteBatch();
+  void Put(const char* pData, size_t nSize);
+  void WriteOut();
   // Writes all of `data`, which a write may take in parts, and keeps count.
   void WriteWhole(std::string_view data);
 
   CFile& m_file;
-  CByteBuffer m_buffer;
+  CByteBuffer m_batch;  // being filled
   size_t m_nUsed = 0;
-  CByteBuffer m_spare;  // the buffer written in the background
+  CByteBuffer m_spare;  // handed off, being written
   size_t m_nSpareUsed = 0;
+  CByteBuffer m_out;  // bytes of the batch handed off, before they are written
+  size_t m_nOut = 0;
   uint64_t m_nWritten = 0;     // bytes written to the file
   uint64_t m_nWholeLines = 0;  // of those, the bytes up to the end of the last whole line
   bool m_bFailed = false;

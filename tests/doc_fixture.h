@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "convert/dravel03_doc.h"
+#include "geometry/number_format.h"
 
 // A document whose scaled text height is `dHeight` (layer group 0 with scale
 // 1 or -1, size index 1), for tests of the steps and rewrites.
@@ -16,11 +17,11 @@ inline void SetScaledHeight(CDravel03Doc& doc, double dHeight) {
 
 // The rewrites' results as strings, for comparing.
 inline std::string Flipped(const CDravel03Doc& doc, std::string_view line) {
-  std::string strHead;
-  return doc.FlipTextRecord(line, strHead).ToString();
+  CRewrittenRecord rewritten;
+  return LineText(doc.FlipTextRecord(line, rewritten));
 }
 
 inline std::string Placed(CDravel03Doc& doc, std::string_view reference, std::string_view record) {
-  std::string strHead;
-  return doc.PlaceByReference(reference, record, strHead).ToString();
+  CRewrittenRecord rewritten;
+  return LineText(doc.PlaceByReference(reference, record, rewritten));
 }
