@@ -15,10 +15,11 @@ class CPlatform;
 // for each line the text written in its place, with CR LF. Whatever goes
 // wrong, the output holds whole lines: those handled before the fault.
 //
-// For speed, the next buffer of input is read, and the last full buffer of
-// output written, by threads of their own while the pass converts (see
-// CBackgroundTask); and a run of unchanged lines that end in CR LF goes to
-// the writer as it was read, in one piece.
+// For speed, the next buffer of input is read, and the last full batch of
+// output written out (the numbers of rewritten records turned into text on
+// the way), by threads of their own while the pass converts (see
+// CBackgroundTask and CLineWriter); and a run of unchanged lines that end in
+// CR LF goes to the writer as it was read, in one piece.
 class CFilePass {
  public:
   static constexpr size_t kBufferSize = 256 * 1024;
