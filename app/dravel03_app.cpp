@@ -27,7 +27,6 @@ bool CDravel03App::StartUp() {
       break;
   }
 
-  EnableControlContainer();
   SetRegistryKey(kRegistryKey);
   LoadStdProfileSettings(kRecentFileCount);
   AddDocTemplate(std::make_unique<CSingleDocTemplate>([this, strFirstArgument] {

@@ -2,9 +2,9 @@
 
 #include "app/resource.h"
 #include "app/shell.h"
-#include "platform/dialog_win32.h"
-#include "platform/form_view_win32.h"
-#include "platform/frame_wnd_win32.h"
+#include "framework/dialog_win32.h"
+#include "framework/form_view_win32.h"
+#include "framework/frame_wnd_win32.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 
 #include "app/dravel03_app.h"
 #include "app/resource.h"
-#include "platform/form_view_win32.h"
-#include "platform/frame_wnd_win32.h"
+#include "framework/form_view_win32.h"
+#include "framework/frame_wnd_win32.h"
 #include "platform/resource_ids.h"
 #include "platform/wide_string_win32.h"
 #include "tests/test_support.h"

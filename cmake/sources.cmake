@@ -1,3 +1,35 @@
+# The libraries, each on the ones below it:
+#   dravel03_app        the application object, its usage and its shell
+#   dravel03_core       the conversion: fields, convert, geometry, run
+#   dravel03_framework  the application framework: app, document, windows
+#   dravel03_platform   the system adapters: files, message box, resources
+# Twin files, one per system, end in _posix or _win32.
+if(WIN32)
+  set(DRAVEL03_PLATFORM win32)
+else()
+  set(DRAVEL03_PLATFORM posix)
+endif()
+
+add_library(dravel03_platform STATIC
+  platform/file_${DRAVEL03_PLATFORM}.cpp
+  platform/native_platform_${DRAVEL03_PLATFORM}.cpp
+)
+target_include_directories(dravel03_platform PUBLIC ${PROJECT_SOURCE_DIR})
+if(WIN32)
+  target_sources(dravel03_platform PRIVATE platform/wide_string_win32.cpp)
+else()
+  target_sources(dravel03_platform PRIVATE platform/process_posix.cpp)
+endif()
+
+add_library(dravel03_framework STATIC
+  framework/command_line.cpp
+  framework/document.cpp
+  framework/recent_file_list.cpp
+  framework/win_app.cpp
+  framework/win_app_${DRAVEL03_PLATFORM}.cpp
+)
+target_link_libraries(dravel03_framework PUBLIC dravel03_platform)
+
 # The conversion: the same sources on every platform.
 add_library(dravel03_core STATIC
   fields/field_list.cpp
@@ -21,36 +53,15 @@ add_library(dravel03_core STATIC
   run/file_pass.cpp
   run/new_document.cpp
   run/convert.cpp
-  platform/document.cpp
 )
-target_include_directories(dravel03_core PUBLIC ${PROJECT_SOURCE_DIR})
 # Twin files by word size: a 64-bit target has a 128-bit integer.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)
   target_sources(dravel03_core PRIVATE geometry/shift_product_int128.cpp)
 else()
   target_sources(dravel03_core PRIVATE geometry/shift_product_halves.cpp)
 endif()
+target_link_libraries(dravel03_core PUBLIC dravel03_framework)
 
-# The platform layer: twin files, one set per system.
-if(WIN32)
-  set(DRAVEL03_PLATFORM win32)
-else()
-  set(DRAVEL03_PLATFORM posix)
-endif()
-add_library(dravel03_platform STATIC
-  platform/command_line.cpp
-  platform/recent_file_list.cpp
-  platform/win_app.cpp
-  platform/win_app_${DRAVEL03_PLATFORM}.cpp
-  platform/file_${DRAVEL03_PLATFORM}.cpp
-  platform/native_platform_${DRAVEL03_PLATFORM}.cpp
-)
-if(NOT WIN32)
-  target_sources(dravel03_platform PRIVATE platform/process_posix.cpp)
-endif()
-target_link_libraries(dravel03_platform PUBLIC dravel03_core)
-
-# The application object, apart from the program's entry point.
 add_library(dravel03_app STATIC
   app/dravel03_app.cpp
   app/usage.cpp
@@ -58,7 +69,7 @@ add_library(dravel03_app STATIC
   app/shell_${DRAVEL03_PLATFORM}.cpp
 )
 target_compile_definitions(dravel03_app PRIVATE DRAVEL03_VERSION="${PROJECT_VERSION}")
-target_link_libraries(dravel03_app PUBLIC dravel03_platform)
+target_link_libraries(dravel03_app PUBLIC dravel03_core)
 
 add_executable(dravel03 app/main_${DRAVEL03_PLATFORM}.cpp)
 target_link_libraries(dravel03 PRIVATE dravel03_app)

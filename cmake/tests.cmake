@@ -12,7 +12,7 @@ include(GoogleTest)
 
 # Unit tests stand beside the code they test, as foo_test.cpp; tests of one
 # system's twin files end in _posix_test.cpp or _win32_test.cpp.
-set(DRAVEL03_TEST_DIRS fields convert geometry run platform app)
+set(DRAVEL03_TEST_DIRS fields convert geometry run platform framework app)
 set(DRAVEL03_TEST_SOURCES)
 foreach(dir IN LISTS DRAVEL03_TEST_DIRS)
   file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*_test.cpp)

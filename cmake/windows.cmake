@@ -1,12 +1,11 @@
 # The Windows program: the window shell, the resources, and a GUI program
 # named Dravel03.exe that needs no DLL beside it.
-target_sources(dravel03_platform PRIVATE
-  platform/wide_string_win32.cpp
-  platform/frame_wnd_win32.cpp
-  platform/form_view_win32.cpp
-  platform/dialog_win32.cpp
+target_sources(dravel03_framework PRIVATE
+  framework/frame_wnd_win32.cpp
+  framework/form_view_win32.cpp
+  framework/dialog_win32.cpp
 )
-target_link_libraries(dravel03_platform PUBLIC comdlg32)
+target_link_libraries(dravel03_framework PUBLIC comdlg32)
 
 target_sources(dravel03 PRIVATE app/dravel03.rc)
 set_source_files_properties(app/dravel03.rc PROPERTIES OBJECT_DEPENDS
@@ -17,7 +16,7 @@ target_link_options(dravel03 PRIVATE -municode)
 
 # The program's bytes do not depend on the folders it was built in: the
 # paths in its debug information start at the source and build folders.
-foreach(target dravel03_core dravel03_platform dravel03_app dravel03)
+foreach(target dravel03_platform dravel03_framework dravel03_core dravel03_app dravel03)
   target_compile_options(${target} PRIVATE
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}/=
     -ffile-prefix-map=${PROJECT_BINARY_DIR}/=)

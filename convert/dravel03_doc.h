@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "convert/output_line.h"
-#include "platform/document.h"
+#include "framework/document.h"
 
 class CFilePass;
 class CPlacement;

@@ -1,4 +1,4 @@
-#include "platform/document.h"
+#include "framework/document.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/command_line.h"
+#include "framework/command_line.h"
 
 namespace {
 

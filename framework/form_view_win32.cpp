@@ -1,8 +1,8 @@
-#include "platform/form_view_win32.h"
+#include "framework/form_view_win32.h"
 
 #include <algorithm>
 
-#include "platform/frame_wnd_win32.h"
+#include "framework/frame_wnd_win32.h"
 
 bool CFormView::Create(CFrameWnd& frame) {
   m_pFrame = &frame;

@@ -1,9 +1,7 @@
-#include "platform/win_app.h"
+#include "framework/win_app.h"
 
 // A POSIX system has no windows and no registry: start-up creates the
 // document, the pass runs, and the program ends.
-
-void CWinApp::EnableControlContainer() {}
 
 void CWinApp::SetRegistryKey(const std::string&) {}
 

@@ -1,9 +1,9 @@
 #include <windows.h>
 
 #include "platform/file_win32.h"
-#include "platform/frame_wnd_win32.h"
+#include "framework/frame_wnd_win32.h"
 #include "platform/wide_string_win32.h"
-#include "platform/win_app.h"
+#include "framework/win_app.h"
 
 // The stored settings live in the registry under HKEY_CURRENT_USER,
 // "Software", the registry key, then the program's title: the recent-file
@@ -88,7 +88,6 @@ bool OpenAppKey(const std::string& strRegistryKey, CRegKey& key) {
 
 }  // namespace
 
-void CWinApp::EnableControlContainer() {}  // the program's windows host no controls
 
 void CWinApp::SetRegistryKey(const std::string& strKey) { m_strRegistryKey = strKey; }
 

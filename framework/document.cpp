@@ -1,14 +1,12 @@
-#include "platform/document.h"
+#include "framework/document.h"
 
 bool CDocument::NewDocument() {
   m_strPathName.clear();
-  m_bModified = false;
   return true;
 }
 
 bool CDocument::OpenDocument(const std::string& strPath) {
   m_strPathName = strPath;
-  m_bModified = false;
   return true;
 }
 

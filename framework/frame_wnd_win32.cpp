@@ -1,15 +1,15 @@
-#include "platform/frame_wnd_win32.h"
+#include "framework/frame_wnd_win32.h"
 
 #include <commdlg.h>
 
 #include <vector>
 
-#include "platform/document.h"
+#include "framework/document.h"
 #include "platform/file_win32.h"
-#include "platform/form_view_win32.h"
+#include "framework/form_view_win32.h"
 #include "platform/resource_ids.h"
 #include "platform/wide_string_win32.h"
-#include "platform/win_app.h"
+#include "framework/win_app.h"
 
 namespace {
 

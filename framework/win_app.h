@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/command_line.h"
-#include "platform/document.h"
-#include "platform/recent_file_list.h"
+#include "framework/command_line.h"
+#include "framework/document.h"
+#include "framework/recent_file_list.h"
 
 // The application object: start-up, then the message loop where the system
 // has one, then the exit status.
@@ -38,7 +38,8 @@ class CWinApp {
   CDocFrame* MainFrame() const;
 
  protected:
-  // TRUE lets the message loop run; FALSE ends the program at once.
+  // True lets the message loop run; false skips it. Either way the stored
+  // settings are then saved and ExitInstance gives the exit status.
   virtual bool StartUp() = 0;
 
   // The exit status.
@@ -49,14 +50,13 @@ class CWinApp {
   void AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate);
 
   // Carries out what the command line asks: a new document or an opened
-  // file. FALSE when that fails.
+  // file. False when that fails.
   bool ProcessShellCommand(const CCommandLineInfo& info);
 
   void HideAndCloseMainWindow();
 
   // The system's side, in twin files: stored settings and the message loop.
   // Where the system has no windows and no registry they do nothing.
-  void EnableControlContainer();
   void SetRegistryKey(const std::string& strKey);
   void LoadStdProfileSettings(int nMaxRecentFiles);
 

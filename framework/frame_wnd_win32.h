@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/doc_frame.h"
+#include "framework/doc_frame.h"
 
 class CDocument;
 class CFormView;

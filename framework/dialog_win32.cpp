@@ -1,4 +1,4 @@
-#include "platform/dialog_win32.h"
+#include "framework/dialog_win32.h"
 
 #include <algorithm>
 

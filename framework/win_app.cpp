@@ -1,4 +1,4 @@
-#include "platform/win_app.h"
+#include "framework/win_app.h"
 
 #include "platform/resource_ids.h"
 

@@ -4,15 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/doc_frame.h"
+#include "framework/doc_frame.h"
 
-// The document base: a path name and a modified mark. Documents of this
-// program keep nothing in their files.
+// The document base: a path name. Documents of this program keep nothing in
+// their files, and nothing marks them changed: closing asks nothing.
 class CDocument {
  public:
   virtual ~CDocument() = default;
 
-  // The framework's new-document step: forgets the path and the mark.
+  // The framework's new-document step: forgets the path.
   virtual bool NewDocument();
 
   // Opening reads nothing: the document takes the file's path.
@@ -20,11 +20,9 @@ class CDocument {
 
   const std::string& PathName() const { return m_strPathName; }
   void SetPathName(const std::string& strPath) { m_strPathName = strPath; }
-  bool IsModified() const { return m_bModified; }
 
  private:
   std::string m_strPathName;
-  bool m_bModified = false;
 };
 
 // The one document type of a single-document program. The document is
