@@ -18,7 +18,7 @@ struct RunResult {
 RunResult RunProgram(const std::string& args) {
   const std::string command = std::string(DRAVEL03_EXE) + " " + args + " >out.log 2>err.log </dev/null";
   const int raw = std::system(command.c_str());
-  RunResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile("out.log"), ReadFile("err.log")};
+  RunResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes("out.log"), ReadBytes("err.log")};
   std::remove("out.log");
   std::remove("err.log");
   return result;
@@ -27,29 +27,29 @@ RunResult RunProgram(const std::string& args) {
 TEST(CommandLineTest, ConvertsInEveryMode) {
   for (const char* mode : {"/G1", "/G2", "/M1", "/M2", "/M3", "", "/g1", "-G1", "/p", "/dde", "-Embedding"}) {
     CScratchDir dir;
-    WriteFile("temp.txt", "hq x\nhs 1\nhch 2.5\ncn1\nab c\r\n");
+    WriteBytes("temp.txt", "hq x\nhs 1\nhch 2.5\ncn1\nab c\r\n");
     const RunResult result = RunProgram(mode);
     EXPECT_EQ(result.status, 0) << mode;
     EXPECT_EQ(result.err, "") << mode;
-    EXPECT_EQ(ReadFile("jwc_temp.txt"), "hd\r\ncn1\r\nab c\r\n") << mode;
+    EXPECT_EQ(ReadBytes("jwc_temp.txt"), "hd\r\ncn1\r\nab c\r\n") << mode;
   }
 }
 
 TEST(CommandLineTest, TheFirstArgumentIsTheMode) {
   CScratchDir dir;
-  WriteFile("temp.txt", "hs 1\nhch 2.5\ncn1\nch 10 20 -30 0 A\n");
+  WriteBytes("temp.txt", "hs 1\nhch 2.5\ncn1\nch 10 20 -30 0 A\n");
   EXPECT_EQ(RunProgram("/G1 /M2").status, 0);
-  EXPECT_EQ(ReadFile("jwc_temp.txt"), "cn1\r\nch -20 17.5 30 0 A\r\n");
+  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "cn1\r\nch -20 17.5 30 0 A\r\n");
 }
 
 TEST(CommandLineTest, ADocumentNameRunsNoPass) {
   for (const char* args : {"drawing.dat", "/G1 drawing.dat", "drawing.dat /G1"}) {
     CScratchDir dir;
-    WriteFile("temp.txt", "a\n");
-    WriteFile("jwc_temp.txt", "old");
+    WriteBytes("temp.txt", "a\n");
+    WriteBytes("jwc_temp.txt", "old");
     const RunResult result = RunProgram(args);
     EXPECT_EQ(result.status, 0) << args;
-    EXPECT_EQ(ReadFile("jwc_temp.txt"), "old") << args;
+    EXPECT_EQ(ReadBytes("jwc_temp.txt"), "old") << args;
   }
   CScratchDir dir;
   EXPECT_EQ(RunProgram("drawing.dat").status, 0);
@@ -61,9 +61,9 @@ TEST(CommandLineTest, FileErrorsGiveTheMessageAndStatusOne) {
   const RunResult missing = RunProgram("/G1");
   EXPECT_EQ(missing.status, 1);
   EXPECT_EQ(missing.err, "Dravel03: temp.txt: ファイルがありません\n");
-  EXPECT_EQ(ReadFile("jwc_temp.txt"), "");
+  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "");
 
-  WriteFile("temp.txt", "a\n");
+  WriteBytes("temp.txt", "a\n");
   std::remove("jwc_temp.txt");
   std::system("ln -s /dev/full jwc_temp.txt");
   const RunResult full = RunProgram("/G1");

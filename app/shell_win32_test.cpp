@@ -114,21 +114,21 @@ TEST(ShellTest, NewRunsTheDocumentStepAgainAndOpenDoesNot) {
   Command(app.Frame(), ID_FILE_NEW);
   EXPECT_EQ(app.m_pDocument->m_nNew, 2);
   CScratchDir dir;
-  WriteFile("drawing.dat", "kept");
+  WriteBytes("drawing.dat", "kept");
   EXPECT_TRUE(app.OpenDocumentFile("drawing.dat"));
   EXPECT_EQ(app.m_pDocument->m_nNew, 2);
   EXPECT_EQ(app.m_pDocument->PathName(), "drawing.dat");
-  EXPECT_EQ(ReadFile("drawing.dat"), "kept");
+  EXPECT_EQ(ReadBytes("drawing.dat"), "kept");
 }
 
 TEST(ShellTest, SaveWritesAnEmptyFile) {
   CShellApp app;
   CScratchDir dir;
-  WriteFile("drawing.dat", "old contents");
+  WriteBytes("drawing.dat", "old contents");
   app.OpenDocumentFile("drawing.dat");
   Command(app.Frame(), ID_FILE_SAVE);
   EXPECT_TRUE(FileExists("drawing.dat"));
-  EXPECT_EQ(ReadFile("drawing.dat"), "");
+  EXPECT_EQ(ReadBytes("drawing.dat"), "");
 }
 
 TEST(ShellTest, CommandsWithoutAHandlerAreGrayed) {
@@ -150,7 +150,7 @@ TEST(ShellTest, CommandsWithoutAHandlerAreGrayed) {
 TEST(ShellTest, AnOpenedFileIsListedInTheFileMenuAndOpensFromThere) {
   CShellApp app;
   CScratchDir dir;
-  WriteFile("drawing.dat", "kept");
+  WriteBytes("drawing.dat", "kept");
   app.OpenDocumentFile("drawing.dat");
   const std::string strFullPath = app.RecentFiles()[0];
   EXPECT_EQ(strFullPath, dir.Path() + "\\drawing.dat");
@@ -164,7 +164,7 @@ TEST(ShellTest, AnOpenedFileIsListedInTheFileMenuAndOpensFromThere) {
   EXPECT_EQ(app.m_pDocument->m_nOpen, 2);
   EXPECT_EQ(app.m_pDocument->m_nNew, 1);
   EXPECT_EQ(app.m_pDocument->PathName(), strFullPath);
-  EXPECT_EQ(ReadFile("drawing.dat"), "kept");
+  EXPECT_EQ(ReadBytes("drawing.dat"), "kept");
 }
 
 // The version dialog runs modally inside the command; a timer in its loop

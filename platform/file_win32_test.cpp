@@ -42,8 +42,8 @@ void OpenWritingOverTheInput(const std::string& strName) { OpenWin32FileForWriti
 
 TEST(Win32FileTest, AFileOpenForThePassCannotBeOpenedByAnyoneElse) {
   CScratchDir dir;
-  WriteFile("temp.txt", "a\n");
-  WriteFile("jwc_temp.txt", "");
+  WriteBytes("temp.txt", "a\n");
+  WriteBytes("jwc_temp.txt", "");
   auto pInput = OpenWin32FileForReading("temp.txt");
   auto pOutput = OpenWin32FileForWriting("jwc_temp.txt");
   for (const wchar_t* pName : {L"temp.txt", L"jwc_temp.txt"}) {
@@ -57,8 +57,8 @@ TEST(Win32FileTest, AFileOpenForThePassCannotBeOpenedByAnyoneElse) {
 
 TEST(Win32FileTest, AFileHeldElsewhereFailsWithItsBareName) {
   CScratchDir dir;
-  WriteFile("temp.txt", "a\n");
-  WriteFile("jwc_temp.txt", "earlier output\r\n");
+  WriteBytes("temp.txt", "a\n");
+  WriteBytes("jwc_temp.txt", "earlier output\r\n");
   {
     CHeldFile input(L"temp.txt");
     CHeldFile output(L"jwc_temp.txt");
@@ -67,7 +67,7 @@ TEST(Win32FileTest, AFileHeldElsewhereFailsWithItsBareName) {
     EXPECT_EQ(FileNameOfError(OpenWriting, "jwc_temp.txt"), "jwc_temp.txt");
   }
   // A held output is left as it was.
-  EXPECT_EQ(ReadFile("jwc_temp.txt"), "earlier output\r\n");
+  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "earlier output\r\n");
 }
 
 TEST(Win32FileTest, AMissingInputFailsWithItsBareName) {
@@ -79,13 +79,13 @@ TEST(Win32FileTest, AMissingInputFailsWithItsBareName) {
 TEST(Win32FileTest, TheOutputIsCreatedOrEmptiedAndWrittenByteForByte) {
   CScratchDir dir;
   for (bool bExists : {false, true}) {
-    if (bExists) WriteFile("jwc_temp.txt", std::string(10000, 'x'));
+    if (bExists) WriteBytes("jwc_temp.txt", std::string(10000, 'x'));
     auto pOutput = OpenWin32FileForWriting("jwc_temp.txt");
     const std::string strBytes("a\r\nb\n\x1a\0c", 9);
     pOutput->Write(strBytes.data(), strBytes.size());
     pOutput->Close();
     pOutput->Close();  // a second close does nothing
-    EXPECT_EQ(ReadFile("jwc_temp.txt"), strBytes) << bExists;
+    EXPECT_EQ(ReadBytes("jwc_temp.txt"), strBytes) << bExists;
   }
 }
 
@@ -95,7 +95,7 @@ TEST(Win32FileTest, TheOutputIsCutBackWhereItCanBe) {
   ASSERT_EQ(pOutput->Write("a\r\nbc", 5), 5u);
   pOutput->CutBack(3);
   pOutput->Close();
-  EXPECT_EQ(ReadFile("jwc_temp.txt"), "a\r\n");
+  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "a\r\n");
   // A device has no length to cut.
   auto pDevice = OpenWin32FileForWriting("NUL");
   pDevice->CutBack(0);
@@ -104,20 +104,20 @@ TEST(Win32FileTest, TheOutputIsCutBackWhereItCanBe) {
 
 TEST(Win32FileTest, TheInputUnderAnotherNameIsNoOutput) {
   CScratchDir dir;
-  WriteFile("temp.txt", "a\n");
+  WriteBytes("temp.txt", "a\n");
   ASSERT_TRUE(CreateHardLinkW(L"jwc_temp.txt", L"temp.txt", nullptr));
   EXPECT_EQ(FileNameOfError(OpenWritingOverTheInput, "jwc_temp.txt"), "jwc_temp.txt");
-  EXPECT_EQ(ReadFile("temp.txt"), "a\n");
+  EXPECT_EQ(ReadBytes("temp.txt"), "a\n");
   // Another file is emptied as ever.
-  WriteFile("other.txt", "b\n");
+  WriteBytes("other.txt", "b\n");
   OpenWin32FileForWriting("other.txt", "temp.txt")->Close();
-  EXPECT_EQ(ReadFile("other.txt"), "");
+  EXPECT_EQ(ReadBytes("other.txt"), "");
 }
 
 TEST(Win32FileTest, ReadsEveryByteThenTheEnd) {
   CScratchDir dir;
   const std::string strBytes("x\r\ny\x1a\n", 6);
-  WriteFile("temp.txt", strBytes);
+  WriteBytes("temp.txt", strBytes);
   auto pInput = OpenWin32FileForReading("temp.txt");
   char buffer[16];
   EXPECT_EQ(pInput->Read(buffer, sizeof buffer), strBytes.size());
@@ -130,7 +130,7 @@ TEST(Win32FileTest, TheFullPathIsUtf8WhateverTheCodePage) {
   const std::wstring strFolder = L"図面ﾃﾞｰﾀ";
   ASSERT_TRUE(CreateDirectoryW(strFolder.c_str(), nullptr));
   ASSERT_TRUE(SetCurrentDirectoryW(strFolder.c_str()));
-  WriteFile("temp.txt", "a\n");
+  WriteBytes("temp.txt", "a\n");
   auto pInput = OpenWin32FileForReading("temp.txt");
   wchar_t cwd[MAX_PATH];
   GetCurrentDirectoryW(MAX_PATH, cwd);

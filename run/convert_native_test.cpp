@@ -24,14 +24,14 @@ TEST(ConvertNativeTest, AFileOfManyBuffersComesOutWhole) {
     strExpected += strBlockOut;
   }
   CScratchDir dir;
-  WriteFile("temp.txt", strInput);
+  WriteBytes("temp.txt", strInput);
   CCapturingPlatform platform;
   CDravel03Doc doc(platform, "/G1");
   doc.NewDocument();
   EXPECT_TRUE(platform.m_messages.empty());
   EXPECT_FALSE(doc.ErrorReported());
-  EXPECT_TRUE(ReadFile("jwc_temp.txt") == strExpected);
-  EXPECT_TRUE(ReadFile("temp.txt") == strInput);
+  EXPECT_TRUE(ReadBytes("jwc_temp.txt") == strExpected);
+  EXPECT_TRUE(ReadBytes("temp.txt") == strInput);
 }
 
 }  // namespace

@@ -46,71 +46,71 @@ std::string FullPath(const std::string& strName) {
 
 TEST(ConvertTest, CopiesEveryLineWithCrLf) {
   CScratchDir dir;
-  WriteFile("temp.txt", "a\nb\r\n\nc\rd\ne\x1a" "f\n");
+  WriteBytes("temp.txt", "a\nb\r\n\nc\rd\ne\x1a" "f\n");
   const PassResult result = RunPass("/G3");
   EXPECT_TRUE(result.messages.empty());
   EXPECT_FALSE(result.bError);
-  EXPECT_EQ(ReadFile("jwc_temp.txt"), "a\r\nb\r\n\r\nc\rd\r\ne\r\n");
+  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "a\r\nb\r\n\r\nc\rd\r\ne\r\n");
 }
 
 TEST(ConvertTest, EmptyInputGivesEmptyOutput) {
   CScratchDir dir;
-  WriteFile("temp.txt", "");
-  WriteFile("jwc_temp.txt", "old contents");
+  WriteBytes("temp.txt", "");
+  WriteBytes("jwc_temp.txt", "old contents");
   EXPECT_TRUE(RunPass().messages.empty());
-  EXPECT_EQ(ReadFile("jwc_temp.txt"), "");
+  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "");
 }
 
 TEST(ConvertTest, ALineOfMegabytesPassesIntact) {
   CScratchDir dir;
   std::string line(5 * 1024 * 1024, 'x');
   for (size_t i = 0; i < line.size(); i += 7) line[i] = ' ';
-  WriteFile("temp.txt", "ch 1 2 3 4\n" + line + "\nend");
+  WriteBytes("temp.txt", "ch 1 2 3 4\n" + line + "\nend");
   EXPECT_TRUE(RunPass().messages.empty());
-  EXPECT_EQ(ReadFile("jwc_temp.txt"), "ch 1 2 3 4\r\n" + line + "\r\nend\r\n");
+  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "ch 1 2 3 4\r\n" + line + "\r\nend\r\n");
 }
 
 TEST(ConvertTest, MissingInput) {
   CScratchDir dir;
-  WriteFile("jwc_temp.txt", "old contents");
+  WriteBytes("jwc_temp.txt", "old contents");
   const PassResult result = RunPass();
   EXPECT_EQ(result.messages, std::vector<std::string>{std::string("temp.txt") + kMissing});
   EXPECT_TRUE(result.bError);
-  EXPECT_EQ(ReadFile("jwc_temp.txt"), "");
+  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "");
 }
 
 TEST(ConvertTest, InputHeldByAnotherProcess) {
   CScratchDir dir;
-  WriteFile("temp.txt", "a\n");
+  WriteBytes("temp.txt", "a\n");
   CHeldFile held("temp.txt");
   const PassResult result = RunPass();
   EXPECT_EQ(result.messages, std::vector<std::string>{std::string("temp.txt") + kMissing});
   EXPECT_TRUE(result.bError);
-  EXPECT_EQ(ReadFile("jwc_temp.txt"), "");
-  EXPECT_EQ(ReadFile("temp.txt"), "a\n");
+  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "");
+  EXPECT_EQ(ReadBytes("temp.txt"), "a\n");
 }
 
 TEST(ConvertTest, OutputThatCannotBeHad) {
   const std::string expected = std::string("jwc_temp.txt") + kMissing;
   {
     CScratchDir dir;  // held by another process: left as it was
-    WriteFile("temp.txt", "a\n");
-    WriteFile("jwc_temp.txt", "old contents");
+    WriteBytes("temp.txt", "a\n");
+    WriteBytes("jwc_temp.txt", "old contents");
     CHeldFile held("jwc_temp.txt");
     const PassResult result = RunPass();
     EXPECT_EQ(result.messages, std::vector<std::string>{expected});
     EXPECT_TRUE(result.bError);
-    EXPECT_EQ(ReadFile("jwc_temp.txt"), "old contents");
+    EXPECT_EQ(ReadBytes("jwc_temp.txt"), "old contents");
   }
   {
     CScratchDir dir;  // a directory in its place
-    WriteFile("temp.txt", "a\n");
+    WriteBytes("temp.txt", "a\n");
     std::filesystem::create_directory("jwc_temp.txt");
     EXPECT_EQ(RunPass().messages, std::vector<std::string>{expected});
   }
   {
     CScratchDir dir;  // a place that cannot be created
-    WriteFile("temp.txt", "a\n");
+    WriteBytes("temp.txt", "a\n");
     std::filesystem::create_symlink("missing/dir/file", "jwc_temp.txt");
     EXPECT_EQ(RunPass().messages, std::vector<std::string>{expected});
   }
@@ -120,7 +120,7 @@ TEST(ConvertTest, OutputNotCreatableLeavesTheInputUnopened) {
   CScratchDir dir;
   std::filesystem::create_directory("jwc_temp.txt");
   // A held input would be a second error; none is reported.
-  WriteFile("temp.txt", "a\n");
+  WriteBytes("temp.txt", "a\n");
   CHeldFile held("temp.txt");
   EXPECT_EQ(RunPass().messages.size(), 1u);
 }
@@ -131,7 +131,7 @@ TEST(ConvertTest, AnInputThatIsADirectoryIsNoInput) {
   const PassResult result = RunPass();
   EXPECT_EQ(result.messages, std::vector<std::string>{std::string("temp.txt") + kMissing});
   EXPECT_TRUE(result.bError);
-  EXPECT_EQ(ReadFile("jwc_temp.txt"), "");
+  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "");
 }
 
 TEST(ConvertTest, WriteError) {
@@ -141,7 +141,7 @@ TEST(ConvertTest, WriteError) {
   while (strLarge.size() < 3 * CFilePass::kBufferSize) strLarge += "1 2 3 4\r\nlc1\r\n";
   for (const std::string& strInput : {std::string("a\nb\n"), strLarge}) {
     CScratchDir dir;
-    WriteFile("temp.txt", strInput);
+    WriteBytes("temp.txt", strInput);
     std::filesystem::create_symlink("/dev/full", "jwc_temp.txt");
     const PassResult result = RunPass();
     EXPECT_EQ(result.messages, std::vector<std::string>{FullPath("jwc_temp.txt") + kMissing});

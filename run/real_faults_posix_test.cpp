@@ -74,22 +74,22 @@ TEST(RealFaultTest, ADiskThatFillsUp) {
   if (!disk.Mounted()) GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << disk.Error() << "; it needs root)";
   std::filesystem::current_path("disk");
   const std::string strInput = Input().substr(0, 600 * 1024);
-  WriteFile("temp.txt", strInput);
+  WriteBytes("temp.txt", strInput);
   const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {}});
   ExpectFailedWriting(end, CurrentPath("jwc_temp.txt"));
-  ExpectWholeLinesOfTheOutput(ReadFile("jwc_temp.txt"));
-  EXPECT_TRUE(ReadFile("temp.txt") == strInput);
+  ExpectWholeLinesOfTheOutput(ReadBytes("jwc_temp.txt"));
+  EXPECT_TRUE(ReadBytes("temp.txt") == strInput);
 }
 
 TEST(RealFaultTest, AFileSizeLimit) {
   CScratchDir dir;
-  WriteFile("temp.txt", Input());
+  WriteBytes("temp.txt", Input());
   const rlim_t nLimit = 200 * 1024;
   const CProgramEnd end = RunProgram({{"/G1"}, {}, {{RLIMIT_FSIZE, nLimit}}, {}});
   ExpectFailedWriting(end, CurrentPath("jwc_temp.txt"));
   // The system takes a write up to the limit, and fails the next one.
-  EXPECT_TRUE(ReadFile("jwc_temp.txt") == WholeLines(Output(), nLimit));
-  EXPECT_TRUE(ReadFile("temp.txt") == Input());
+  EXPECT_TRUE(ReadBytes("jwc_temp.txt") == WholeLines(Output(), nLimit));
+  EXPECT_TRUE(ReadBytes("temp.txt") == Input());
 }
 
 TEST(RealFaultTest, AMemoryLimit) {
@@ -97,13 +97,13 @@ TEST(RealFaultTest, AMemoryLimit) {
   CScratchDir dir;
   // A line of 512 MiB, after a few others: the zero bytes of a sparse file.
   const std::string strLines = "hs 1\nhch 2.5\ncn1\nch 10 20 -30 -10 ABC\n1 2 3 4\n";
-  WriteFile("temp.txt", strLines);
+  WriteBytes("temp.txt", strLines);
   ASSERT_EQ(truncate("temp.txt", 512 << 20), 0);
   const CProgramEnd end = RunProgram({{"/G1"}, {}, {{RLIMIT_AS, rlim_t{128} << 20}}, {}});
   EXPECT_EQ(end.nSignal, 0);
   EXPECT_EQ(end.nStatus, 1);
   EXPECT_EQ(end.strErr, "Dravel03: " + CurrentPath("temp.txt") + ": メモリが足りません\n");
-  EXPECT_EQ(ReadFile("jwc_temp.txt"), ConvertInMemory("/G1", strLines, CFilePass::kBufferSize));
+  EXPECT_EQ(ReadBytes("jwc_temp.txt"), ConvertInMemory("/G1", strLines, CFilePass::kBufferSize));
 }
 
 TEST(RealFaultTest, ClosedStandardDescriptors) {
@@ -113,18 +113,18 @@ TEST(RealFaultTest, ClosedStandardDescriptors) {
     CScratchDir dir;
     const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {2}});
     EXPECT_EQ(end.nStatus, 1);
-    EXPECT_EQ(ReadFile("jwc_temp.txt"), "");
+    EXPECT_EQ(ReadBytes("jwc_temp.txt"), "");
   }
   CScratchDir dir;
-  WriteFile("temp.txt", Input());
+  WriteBytes("temp.txt", Input());
   const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {0, 1, 2}});
   EXPECT_EQ(end.nStatus, 0);
-  EXPECT_TRUE(ReadFile("jwc_temp.txt") == Output());
+  EXPECT_TRUE(ReadBytes("jwc_temp.txt") == Output());
 }
 
 TEST(RealFaultTest, AnOutputPipeWhoseReaderHasGone) {
   CScratchDir dir;
-  WriteFile("temp.txt", Input());
+  WriteBytes("temp.txt", Input());
   ASSERT_EQ(mkfifo("jwc_temp.txt", 0600), 0);
   std::thread reader([] {
     const int fd = open("jwc_temp.txt", O_RDONLY);
@@ -152,7 +152,7 @@ TEST(RealFaultTest, AnInputPipeIsReadAsItComes) {
   const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {}});
   writer.join();
   EXPECT_EQ(end.nStatus, 0);
-  EXPECT_TRUE(ReadFile("jwc_temp.txt") == Output());
+  EXPECT_TRUE(ReadBytes("jwc_temp.txt") == Output());
 }
 
 TEST(RealFaultTest, AnOutputThatIsTheInputUnderAnotherName) {
@@ -171,13 +171,13 @@ TEST(RealFaultTest, AnOutputThatIsTheInputUnderAnotherName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pName);
     CScratchDir dir;
-    WriteFile("temp.txt", Input());
+    WriteBytes("temp.txt", Input());
     c.link();
     const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {}});
     EXPECT_EQ(end.nStatus, 1);
     EXPECT_EQ(end.strErr, std::string("Dravel03: jwc_temp.txt") + kNoFile);
-    EXPECT_TRUE(ReadFile("temp.txt") == Input());
-    EXPECT_TRUE(ReadFile("jwc_temp.txt") == Input());
+    EXPECT_TRUE(ReadBytes("temp.txt") == Input());
+    EXPECT_TRUE(ReadBytes("jwc_temp.txt") == Input());
   }
 }
 

@@ -46,8 +46,8 @@ struct CRun {
 
 CRun RunWithFault(const CFault& fault, bool bThreads) {
   CScratchDir dir;
-  WriteFile("temp.txt", Input());
-  WriteFile("jwc_temp.txt", kOldOutput);
+  WriteBytes("temp.txt", Input());
+  WriteBytes("jwc_temp.txt", kOldOutput);
   CProgramStart start;
   start.args = {"/G1"};
   const std::string strLog = dir.Path() + "/fault.log";
@@ -57,13 +57,13 @@ CRun RunWithFault(const CFault& fault, bool bThreads) {
   if (!bThreads) start.environment.push_back("DRAVEL03_FAULT_NO_THREADS=1");
   CRun run;
   run.end = RunProgram(start);
-  run.strOutput = ReadFile("jwc_temp.txt");
+  run.strOutput = ReadBytes("jwc_temp.txt");
   run.strDir = dir.Path();
-  std::istringstream log(ReadFile(strLog));
+  std::istringstream log(ReadBytes(strLog));
   std::string strKey;
   long nValue;
   while (log >> strKey >> nValue) run.log[strKey] = nValue;
-  EXPECT_EQ(ReadFile("temp.txt"), Input()) << "temp.txt was changed";
+  EXPECT_EQ(ReadBytes("temp.txt"), Input()) << "temp.txt was changed";
   return run;
 }
 

@@ -24,12 +24,12 @@ CScratchDir::~CScratchDir() {
   fs::remove_all(m_strPath, error);
 }
 
-void WriteFile(const std::string& strPath, const std::string& strContents) {
+void WriteBytes(const std::string& strPath, const std::string& strContents) {
   std::ofstream file(strPath, std::ios::binary | std::ios::trunc);
   file.write(strContents.data(), static_cast<std::streamsize>(strContents.size()));
 }
 
-std::string ReadFile(const std::string& strPath) {
+std::string ReadBytes(const std::string& strPath) {
   std::ifstream file(strPath, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }

@@ -23,8 +23,8 @@ class CScratchDir {
   std::string m_strPrevious;
 };
 
-void WriteFile(const std::string& strPath, const std::string& strContents);
-std::string ReadFile(const std::string& strPath);
+void WriteBytes(const std::string& strPath, const std::string& strContents);
+std::string ReadBytes(const std::string& strPath);
 bool FileExists(const std::string& strPath);
 
 // The system's files, read and written as the program does, with the
