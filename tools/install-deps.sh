@@ -6,9 +6,9 @@ set -euo pipefail
 # libclang-rt-14-dev holds the sanitizer and libFuzzer runtimes of clang.
 # wine32 runs the 32-bit Windows program; it is an i386 package.
 # hyperfine and time serve bench/run.sh; zip packs the release archive;
-# python3 draws docs/conversion.svg.
+# python3 draws docs/conversion.svg; clang-format keeps the code's one style.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev mingw-w64 wine wine64
-  wine32:i386 xvfb xauth zip hyperfine time python3)
+  wine32:i386 xvfb xauth zip hyperfine time python3 clang-format)
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   dpkg --add-architecture i386
 fi

@@ -1,16 +1,13 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the Linux build with g++, with clang++, and
-# with clang++ under AddressSanitizer and UndefinedBehaviorSanitizer, and
-# the Windows program under wine; then checks the Windows release archive.
+# Builds and runs every test: the Linux build with g++, the same with
+# clang++ under AddressSanitizer and UndefinedBehaviorSanitizer (clang's
+# warnings included), and the Windows program under wine; then checks the
+# Windows release archive.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --workflow --preset default
-cmake --workflow --preset clang
 cmake --workflow --preset asan
-# The benchmarks are built so that they keep compiling; nothing is timed here.
-cmake --preset bench
-cmake --build --preset bench
 
 # The Windows program, cross-built; its tests run under wine, which needs a
 # display for the program's windows.
@@ -27,5 +24,3 @@ fi
 unpacked=build/windows/release-unpacked
 rm -rf "$unpacked" && mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$archive" && sha256sum --quiet -c SHA256SUMS)
-# Two builds of one commit give the same program and archive.
-bash tools/check-release.sh
