@@ -15,8 +15,7 @@ const char kConsumed[] = "<consumed>";
 
 // Runs lines through the dispatch of one pass; a consumed line shows as
 // kConsumed.
-std::vector<std::string> Dispatch(CDravel03Doc& doc, const std::vector<std::string>& lines,
-                                  CPassState& state) {
+std::vector<std::string> Dispatch(CDravel03Doc& doc, const std::vector<std::string>& lines, CPassState& state) {
   std::vector<std::string> written;
   for (const std::string& line : lines) {
     const std::optional<COutputLine> text = doc.DispatchRecord(line, state);
@@ -36,8 +35,7 @@ TEST(DispatchRecordTest, ConsumesHeadersAndWritesHqAsHd) {
     doc.m_strMode = mode;
     const std::vector<std::string> written =
         Dispatch(doc, {"hq", "hq 1 2 3", "hs 1 2", "hcw 1 2", "hch 1 2", "hcd 1", "hsx", " hq", ""});
-    const std::vector<std::string> expected = {"hd",      "hd",      kConsumed, kConsumed, kConsumed,
-                                               kConsumed, "hsx",     "hd",      ""};
+    const std::vector<std::string> expected = {"hd", "hd", kConsumed, kConsumed, kConsumed, kConsumed, "hsx", "hd", ""};
     EXPECT_EQ(written, expected) << mode;
   }
 }
@@ -65,10 +63,9 @@ TEST(DispatchRecordTest, IndexRecordsTakeTheLastByte) {
     int32_t layerGroup, sizeIndex, align;
     double customHeight;
   } cases[] = {
-      {"lg", 0, -1, -1, -1},    {"lgf", 15, -1, -1, -1},   {"lgF", 0, -1, -1, -1},
-      {"lg3 x", 3, -1, -1, -1}, {"lgxyz9", 9, -1, -1, -1}, {"cn", -1, 0, -1, 4},
-      {"cn10 1 4 1", -1, 0, -1, 4}, {"cna", -1, 10, -1, -1}, {"cnabc 1 2", -1, -1, -1, -1},
-      {"cn0", -1, 0, -1, 0},    {"cc", -1, -1, 12, -1},    {"cc4", -1, -1, 4, -1},
+      {"lg", 0, -1, -1, -1},         {"lgf", 15, -1, -1, -1}, {"lgF", 0, -1, -1, -1},       {"lg3 x", 3, -1, -1, -1},
+      {"lgxyz9", 9, -1, -1, -1},     {"cn", -1, 0, -1, 4},    {"cn10 1 4 1", -1, 0, -1, 4}, {"cna", -1, 10, -1, -1},
+      {"cnabc 1 2", -1, -1, -1, -1}, {"cn0", -1, 0, -1, 0},   {"cc", -1, -1, 12, -1},       {"cc4", -1, -1, 4, -1},
       {"ccz", -1, -1, 0, -1},
   };
   for (const auto& c : cases) {
@@ -90,25 +87,28 @@ TEST(DispatchRecordTest, FollowsMsgBlocksAndTheirReferenceLine) {
   doc.m_strSubMode = "/M3";
   CPassState state;
   Dispatch(doc, {"hs 1", "hch 2.5", "cn1"}, state);
-  const std::vector<std::string> written = Dispatch(doc,
-      {"1 2 3 4",               // outside a block: not a reference line
-       "cs 80 40 -30 0 A",      // outside: copied in /G3
-       "msg", "# x", "#", "msg", "msg",
-       "0 5 5 5",               // reads as 0: not captured
-       "cs 80 40 -30 0 B",      // no reference line yet: stays
-       "10 50 110 50 REF",      // captured
-       "abc 1 2 3",
-       "cs 80 40 -30 0 C",      // mirrored
-       "#",
-       "cs 80 40 -30 0 D",      // outside again
-       "msg",
-       "cs 80 40 -30 0 E"},     // the last reference line still holds
-      state);
-  const std::vector<std::string> expected = {
-      "1 2 3 4", "cs 80 40 -30 0 A", "msg", "# x", "#", "msg", "msg", "0 5 5 5",
-      "cs 80 40 -30 0 B", "10 50 110 50 REF", "abc 1 2 3", "cs 80 62.5 -30 0 C", "#",
-      "cs 80 40 -30 0 D", "msg", "cs 80 62.5 -30 0 E"};
-  EXPECT_EQ(written, expected);
+  const struct {
+    const char* line;
+    const char* written;
+  } lines[] = {
+      {"1 2 3 4", "1 2 3 4"},                    // outside a block: not a reference line
+      {"cs 80 40 -30 0 A", "cs 80 40 -30 0 A"},  // outside: copied in /G3
+      {"msg", "msg"},
+      {"# x", "# x"},
+      {"#", "#"},
+      {"msg", "msg"},
+      {"msg", "msg"},
+      {"0 5 5 5", "0 5 5 5"},                      // reads as 0: not captured
+      {"cs 80 40 -30 0 B", "cs 80 40 -30 0 B"},    // no reference line yet: stays
+      {"10 50 110 50 REF", "10 50 110 50 REF"},    // captured
+      {"abc 1 2 3", "abc 1 2 3"},                  // not a number
+      {"cs 80 40 -30 0 C", "cs 80 62.5 -30 0 C"},  // mirrored
+      {"#", "#"},
+      {"cs 80 40 -30 0 D", "cs 80 40 -30 0 D"},  // outside again
+      {"msg", "msg"},
+      {"cs 80 40 -30 0 E", "cs 80 62.5 -30 0 E"},  // the last reference line still holds
+  };
+  for (const auto& l : lines) EXPECT_EQ(Dispatch(doc, {l.line}, state)[0], l.written) << l.line;
   EXPECT_TRUE(state.bInMsg);
   EXPECT_EQ(state.strReference, "10 50 110 50");
 }
@@ -120,8 +120,10 @@ TEST(DispatchRecordTest, KeepsTheFieldsOfAReferenceLine) {
     std::string line;
     std::string kept;
   } cases[] = {
-      {"10 50 110 50 REF", "10 50 110 50"}, {" 10  50 110  50  ", " 10  50 110  50"},
-      {"10 50 110", "10 50 110"},           {"10 50  ", "10 50  "},
+      {"10 50 110 50 REF", "10 50 110 50"},
+      {" 10  50 110  50  ", " 10  50 110  50"},
+      {"10 50 110", "10 50 110"},
+      {"10 50  ", "10 50  "},
       {strLong, "1 2 3 4"},
   };
   for (const auto& c : cases) {
@@ -133,11 +135,21 @@ TEST(DispatchRecordTest, KeepsTheFieldsOfAReferenceLine) {
 }
 
 TEST(DispatchRecordTest, FlipsTextRecordsOnlyInG1AndG2) {
-  const std::vector<std::string> lines = {
-      "hs 1", "hch 2.5", "cn1",
-      "ch 10 20 -30 0 A", "cv 10 20 0 30 A", "cp 10 20 -30 0 A", "ct 10 20 -30 0 A",
-      "ck 10 20 -30 0 A", "cz 10 20 -30 0 A", "c2 10 20 -30 0 A", "cs 10 20 -30 0 A",
-      "CH 10 20 -30 0 A", "ch1 10 20 -30 0 A", "cx 10 20 -30 0 A", "  ch 10 20 -30 0 A"};
+  const std::vector<std::string> lines = {"hs 1",
+                                          "hch 2.5",
+                                          "cn1",
+                                          "ch 10 20 -30 0 A",
+                                          "cv 10 20 0 30 A",
+                                          "cp 10 20 -30 0 A",
+                                          "ct 10 20 -30 0 A",
+                                          "ck 10 20 -30 0 A",
+                                          "cz 10 20 -30 0 A",
+                                          "c2 10 20 -30 0 A",
+                                          "cs 10 20 -30 0 A",
+                                          "CH 10 20 -30 0 A",
+                                          "ch1 10 20 -30 0 A",
+                                          "cx 10 20 -30 0 A",
+                                          "  ch 10 20 -30 0 A"};
   for (const char* mode : {"/G1", "/G3", "", "/g1", "-G1"}) {
     CDravel03Doc doc(NativePlatform(), "");
     doc.m_strMode = mode;
