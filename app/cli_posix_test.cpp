@@ -75,7 +75,9 @@ TEST(CommandLineTest, HelpAndVersionTouchNoFile) {
   const struct {
     const char* args;
     const char* start;
-  } cases[] = {{"--help", "Usage: dravel03"}, {"-h", "Usage: dravel03"}, {"'/?'", "Usage: dravel03"},
+  } cases[] = {{"--help", "Usage: dravel03"},
+               {"-h", "Usage: dravel03"},
+               {"'/?'", "Usage: dravel03"},
                {"--version", "Dravel03 1.0.0.1\n"}};
   for (const auto& c : cases) {
     CScratchDir dir;

@@ -29,11 +29,13 @@ bool CDravel03App::StartUp() {
 
   SetRegistryKey(kRegistryKey);
   LoadStdProfileSettings(kRecentFileCount);
-  AddDocTemplate(std::make_unique<CSingleDocTemplate>([this, strFirstArgument] {
-    auto pDocument = std::make_unique<CDravel03Doc>(m_platform, strFirstArgument);
-    m_pDocument = pDocument.get();
-    return pDocument;
-  }, MainFrameFactory(*this)));
+  AddDocTemplate(std::make_unique<CSingleDocTemplate>(
+      [this, strFirstArgument] {
+        auto pDocument = std::make_unique<CDravel03Doc>(m_platform, strFirstArgument);
+        m_pDocument = pDocument.get();
+        return pDocument;
+      },
+      MainFrameFactory(*this)));
 
   CCommandLineInfo info;
   ParseCommandLine(Arguments(), info);
@@ -50,6 +52,4 @@ bool CDravel03App::OnCommand(int nId) {
   return CWinApp::OnCommand(nId);
 }
 
-int CDravel03App::ExitInstance() {
-  return m_pDocument != nullptr && m_pDocument->ErrorReported() ? 1 : 0;
-}
+int CDravel03App::ExitInstance() { return m_pDocument != nullptr && m_pDocument->ErrorReported() ? 1 : 0; }

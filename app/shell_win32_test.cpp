@@ -135,8 +135,7 @@ TEST(ShellTest, CommandsWithoutAHandlerAreGrayed) {
   CShellApp app;
   HMENU hMenu = GetMenu(app.Frame().Handle());
   for (int nPopup = 0; nPopup < GetMenuItemCount(hMenu); ++nPopup) {
-    SendMessageW(app.Frame().Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSubMenu(hMenu, nPopup)),
-                 nPopup);
+    SendMessageW(app.Frame().Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(GetSubMenu(hMenu, nPopup)), nPopup);
   }
   auto grayed = [&](int nId) { return (GetMenuState(hMenu, static_cast<UINT>(nId), MF_BYCOMMAND) & MF_GRAYED) != 0; };
   for (int nId : {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE}) EXPECT_TRUE(grayed(nId)) << nId;

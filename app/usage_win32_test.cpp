@@ -24,7 +24,8 @@ TEST(UsageTest, EveryLineAfterTheFirstEndsASentence) {
   while (std::getline(text, strLine)) {
     if (strLine.empty()) continue;
     const std::string strEnd = "。";
-    EXPECT_TRUE(strLine.size() >= strEnd.size() && strLine.compare(strLine.size() - strEnd.size(), strEnd.size(), strEnd) == 0)
+    EXPECT_TRUE(strLine.size() >= strEnd.size() &&
+                strLine.compare(strLine.size() - strEnd.size(), strEnd.size(), strEnd) == 0)
         << strLine;
   }
 }

@@ -34,9 +34,9 @@ class CRandom {
 };
 
 struct CProfileMix {
-  int nTextPercent;     // share of body lines that are text records
-  int nTurnedPercent;   // share of text records pointing left or down
-  int nMsgPerMille;     // chance per body line that a msg block starts
+  int nTextPercent;    // share of body lines that are text records
+  int nTurnedPercent;  // share of text records pointing left or down
+  int nMsgPerMille;    // chance per body line that a msg block starts
 };
 
 CProfileMix MixOf(Profile profile) {
@@ -281,8 +281,7 @@ class CGenerator {
   void AppendNumber(double d) {
     if (d == 0) d = 0.0;  // the host writes no negative zero
     char text[32];
-    const std::to_chars_result result =
-        std::to_chars(text, text + sizeof text, d, std::chars_format::general, 15);
+    const std::to_chars_result result = std::to_chars(text, text + sizeof text, d, std::chars_format::general, 15);
     m_strLine.append(text, result.ptr);
   }
 

@@ -15,9 +15,7 @@ bool HasPrefix(std::string_view strKey, const char (&prefix)[3]) {
 }
 
 // The index of an "lg", "cn" or "cc" record: its first field's last byte.
-int32_t IndexCharacter(std::string_view strKey) {
-  return CFieldList::ReadIndex(strKey.substr(strKey.size() - 1));
-}
+int32_t IndexCharacter(std::string_view strKey) { return CFieldList::ReadIndex(strKey.substr(strKey.size() - 1)); }
 
 // A line written in one piece: the line itself, or "hd".
 COutputLine Written(std::string_view text) { return {text}; }
@@ -45,8 +43,7 @@ constexpr std::array<bool, 256> TextKeywordLetters() {
 constexpr std::array<bool, 256> kTextKeywordLetters = TextKeywordLetters();
 
 bool IsTextKeyword(std::string_view strKey) {
-  return strKey.size() == 2 && strKey[0] == 'c' &&
-         kTextKeywordLetters[static_cast<unsigned char>(strKey[1])];
+  return strKey.size() == 2 && strKey[0] == 'c' && kTextKeywordLetters[static_cast<unsigned char>(strKey[1])];
 }
 
 }  // namespace

@@ -64,8 +64,7 @@ class CDravel03Doc : public CDocument {
   // The two record rewrites: the line unchanged, byte for byte, or a new
   // line, the record rewritten into `rewritten`.
   COutputLine FlipTextRecord(std::string_view line, CRewrittenRecord& rewritten) const;
-  COutputLine PlaceByReference(std::string_view reference, std::string_view record,
-                               CRewrittenRecord& rewritten);
+  COutputLine PlaceByReference(std::string_view reference, std::string_view record, CRewrittenRecord& rewritten);
 
   // The settings. Every value is defined before any record sets it: all
   // zero, both indexes inside their tables.

@@ -22,8 +22,8 @@ struct COutputLine {
 };
 
 // A record rewritten into `record`, kept by the caller.
-inline COutputLine Rewritten(CRewrittenRecord& record, std::string_view strKeyword, double x, double y,
-                             double dx, double dy, std::string_view strText) {
+inline COutputLine Rewritten(CRewrittenRecord& record, std::string_view strKeyword, double x, double y, double dx,
+                             double dy, std::string_view strText) {
   record.strKeyword = strKeyword;
   record.dNumber[0] = x;
   record.dNumber[1] = y;

@@ -48,8 +48,6 @@ class CFieldList {
 std::string_view FirstField(std::string_view line);
 
 // The white space that both readers skip before a number.
-inline bool IsNumberSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+inline bool IsNumberSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }

@@ -60,8 +60,8 @@ bool IsOverflow(const CNumberText& number) {
   const size_t nPoint = std::min(m.find('.'), m.size());
   const size_t nFirst = m.find_first_not_of("0.");
   if (nFirst == std::string_view::npos) return false;
-  long long nPower = nFirst < nPoint ? static_cast<long long>(nPoint - nFirst) - 1
-                                     : -static_cast<long long>(nFirst - nPoint);
+  long long nPower =
+      nFirst < nPoint ? static_cast<long long>(nPoint - nFirst) - 1 : -static_cast<long long>(nFirst - nPoint);
   long long nExponent = 0;
   const bool bNegativeExponent = !number.exponent.empty() && number.exponent[0] == '-';
   for (char c : number.exponent) {
@@ -87,8 +87,7 @@ double ParseMagnitude(const CNumberText& number) {
     pEnd = pBegin + strCopy.size();
   }
   double dValue = 0;
-  const std::from_chars_result result =
-      std::from_chars(pBegin, pEnd, dValue, std::chars_format::general);
+  const std::from_chars_result result = std::from_chars(pBegin, pEnd, dValue, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
     return IsOverflow(number) ? std::numeric_limits<double>::infinity() : 0.0;
   }

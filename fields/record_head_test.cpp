@@ -64,8 +64,9 @@ TEST(RecordHeadTest, AgreesWithTheFullSplitOnRandomRecords) {
   // other bytes between, cut at every length so that numbers also end at the
   // line's end.
   std::mt19937 random(11);
-  const char* const numbers[] = {"0", "-24", "254.427", "-17.3702872840859", "289.462627726966",
-                                 "+.5", "5.", "12345678901234567", "1e3", "2D", "-", "x7", ""};
+  const char* const numbers[] = {
+      "0", "-24", "254.427", "-17.3702872840859", "289.462627726966", "+.5", "5.", "12345678901234567", "1e3", "2D",
+      "-", "x7",  ""};
   const char* const separators[] = {" ", " ", " ", "  ", "\t", " \x81\x40"};
   for (int n = 0; n < 20000; ++n) {
     std::string line = "ch";

@@ -5,8 +5,7 @@
 
 namespace {
 
-static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-              "the digit runs are read a word at a time, first byte lowest");
+static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "the digit runs are read a word at a time, first byte lowest");
 
 // Up to 8 bytes of the text at p, of which nAvail are there, as a word with
 // the first byte lowest and zero bytes past the text's end. No byte beyond
@@ -20,7 +19,7 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
     std::memcpy(&nFirst, p, 4);
     std::memcpy(&nLast, p + nAvail - 4, 4);
     nWord = nFirst | (uint64_t{nLast} << (8 * (nAvail - 4)));
-  } else if (nAvail > 0) {   // the first, middle and last bytes
+  } else if (nAvail > 0) {  // the first, middle and last bytes
     nWord = uint64_t{static_cast<unsigned char>(p[0])} |
             uint64_t{static_cast<unsigned char>(p[nAvail / 2])} << (8 * (nAvail / 2)) |
             uint64_t{static_cast<unsigned char>(p[nAvail - 1])} << (8 * (nAvail - 1));
@@ -37,12 +36,10 @@ uint64_t EightDigitValue(uint64_t x) {
 }
 
 // Powers of ten up to 10^22 are exact doubles.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                        1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                        1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-constexpr uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000,
-                                     100000, 1000000, 10000000, 100000000};
+constexpr uint64_t kPowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
 // Reads the run of digits at text[i] on, eight bytes at a time, appending
 // them to nDigits; returns the index past the run. Past 19 digits the sum
@@ -51,8 +48,7 @@ constexpr uint64_t kPowersOfTen[] = {1,      10,      100,      1000,      10000
   for (;;) {
     // Bytes as digit values; a byte that is no digit gets its high bit set.
     const uint64_t x = LoadUpTo8(text.data() + i, text.size() - i) ^ 0x3030303030303030u;
-    const uint64_t nNotDigit =
-        (((x & 0x7F7F7F7F7F7F7F7Fu) + 0x7676767676767676u) | x) & 0x8080808080808080u;
+    const uint64_t nNotDigit = (((x & 0x7F7F7F7F7F7F7F7Fu) + 0x7676767676767676u) | x) & 0x8080808080808080u;
     const int nCount = nNotDigit != 0 ? __builtin_ctzll(nNotDigit) / 8 : 8;
     if (nCount > 0) {
       // The run's digits to the top of the word, zeros in front of them.

@@ -2,9 +2,7 @@
 
 namespace {
 
-bool IsFlag(const std::string& strArg) {
-  return !strArg.empty() && (strArg[0] == '/' || strArg[0] == '-');
-}
+bool IsFlag(const std::string& strArg) { return !strArg.empty() && (strArg[0] == '/' || strArg[0] == '-'); }
 
 }  // namespace
 

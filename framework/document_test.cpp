@@ -44,10 +44,9 @@ class CJournalFrame : public CDocFrame {
 };
 
 CSingleDocTemplate MakeTemplate(CJournal& journal, bool bFrameCreates) {
-  return CSingleDocTemplate([&journal] { return std::make_unique<CJournalDoc>(journal); },
-                            [&journal, bFrameCreates](CDocument&) {
-                              return std::make_unique<CJournalFrame>(journal, bFrameCreates);
-                            });
+  return CSingleDocTemplate(
+      [&journal] { return std::make_unique<CJournalDoc>(journal); },
+      [&journal, bFrameCreates](CDocument&) { return std::make_unique<CJournalFrame>(journal, bFrameCreates); });
 }
 
 TEST(DocTemplateTest, TheFrameIsCreatedBeforeTheFirstStepAndShownAfterEach) {

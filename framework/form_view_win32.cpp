@@ -6,8 +6,7 @@
 
 bool CFormView::Create(CFrameWnd& frame) {
   m_pFrame = &frame;
-  m_hWnd = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nDialogId), frame.Handle(),
-                              DialogProc, 0);
+  m_hWnd = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_nDialogId), frame.Handle(), DialogProc, 0);
   if (m_hWnd == nullptr) return false;
   // The window comes out at the form's size; the frame resizes it later.
   RECT rect;

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "framework/document.h"
-#include "platform/file_win32.h"
 #include "framework/form_view_win32.h"
+#include "framework/win_app.h"
+#include "platform/file_win32.h"
 #include "platform/resource_ids.h"
 #include "platform/wide_string_win32.h"
-#include "framework/win_app.h"
 
 namespace {
 
@@ -115,9 +115,8 @@ bool CFrameWnd::Create() {
     }
   }
   // Hidden: the document's step runs before the frame is shown.
-  m_hWnd = CreateWindowExW(0, kClassName, WindowTitle(m_nResourceId).c_str(), WS_OVERLAPPEDWINDOW,
-                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, hMenu, hInstance,
-                           this);
+  m_hWnd = CreateWindowExW(0, kClassName, WindowTitle(m_nResourceId).c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
+                           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, hMenu, hInstance, this);
   if (m_hWnd == nullptr && hMenu != nullptr) DestroyMenu(hMenu);
   return m_hWnd != nullptr;
 }

@@ -44,9 +44,7 @@ void CWinApp::AddToRecentFileList(const std::string& strPath) { m_recentFiles.Ad
 
 CDocFrame* CWinApp::MainFrame() const { return m_pDocTemplate ? m_pDocTemplate->Frame() : nullptr; }
 
-void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate) {
-  m_pDocTemplate = std::move(pTemplate);
-}
+void CWinApp::AddDocTemplate(std::unique_ptr<CSingleDocTemplate> pTemplate) { m_pDocTemplate = std::move(pTemplate); }
 
 bool CWinApp::ProcessShellCommand(const CCommandLineInfo& info) {
   if (!m_pDocTemplate) return false;

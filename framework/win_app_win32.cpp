@@ -1,9 +1,9 @@
 #include <windows.h>
 
-#include "platform/file_win32.h"
 #include "framework/frame_wnd_win32.h"
-#include "platform/wide_string_win32.h"
 #include "framework/win_app.h"
+#include "platform/file_win32.h"
+#include "platform/wide_string_win32.h"
 
 // The stored settings live in the registry under HKEY_CURRENT_USER,
 // "Software", the registry key, then the program's title: the recent-file
@@ -28,8 +28,8 @@ class CRegKey {
 
   // Opens the subkey, creating it where it is missing.
   bool Create(HKEY hParent, const std::wstring& strName) {
-    return RegCreateKeyExW(hParent, strName.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &m_hKey,
-                           nullptr) == ERROR_SUCCESS;
+    return RegCreateKeyExW(hParent, strName.c_str(), 0, nullptr, 0, KEY_READ | KEY_WRITE, nullptr, &m_hKey, nullptr) ==
+           ERROR_SUCCESS;
   }
 
   HKEY Handle() const { return m_hKey; }
@@ -43,8 +43,8 @@ class CRegKey {
     }
     std::wstring strValue(nBytes / sizeof(wchar_t) + 1, L'\0');
     nBytes = static_cast<DWORD>(strValue.size() * sizeof(wchar_t));
-    if (RegQueryValueExW(m_hKey, strName.c_str(), nullptr, &nType, reinterpret_cast<BYTE*>(strValue.data()),
-                         &nBytes) != ERROR_SUCCESS) {
+    if (RegQueryValueExW(m_hKey, strName.c_str(), nullptr, &nType, reinterpret_cast<BYTE*>(strValue.data()), &nBytes) !=
+        ERROR_SUCCESS) {
       return std::wstring();
     }
     strValue.resize(wcsnlen(strValue.c_str(), strValue.size()));
@@ -87,7 +87,6 @@ bool OpenAppKey(const std::string& strRegistryKey, CRegKey& key) {
 }
 
 }  // namespace
-
 
 void CWinApp::SetRegistryKey(const std::string& strKey) { m_strRegistryKey = strKey; }
 

@@ -21,4 +21,3 @@ COutputLine CDravel03Doc::FlipTextRecord(std::string_view line, CRewrittenRecord
   if (!IsFinite(p)) return {line};
   return Rewritten(rewritten, head.strKeyword, p.x, p.y, -p.dx, -p.dy, head.strText);
 }
-

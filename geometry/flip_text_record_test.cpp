@@ -4,8 +4,8 @@
 #include <string>
 
 #include "convert/dravel03_doc.h"
-#include "platform/platform.h"
 #include "geometry/number_format.h"
+#include "platform/platform.h"
 #include "tests/doc_fixture.h"
 
 namespace {
@@ -81,8 +81,8 @@ TEST(FlipTextRecordTest, DecidesTheAxisDirections) {
       CDravel03Doc doc(NativePlatform(), "");
       doc.m_strMode = i < 2 ? "/G1" : "/G2";
       SetScaledHeight(doc, 2.5);
-      const std::string line = std::string(i % 2 ? "cv" : "ch") + " 10 20 " + FormatNumber(c.dx) +
-                               " " + FormatNumber(c.dy) + " T";
+      const std::string line =
+          std::string(i % 2 ? "cv" : "ch") + " 10 20 " + FormatNumber(c.dx) + " " + FormatNumber(c.dy) + " T";
       EXPECT_EQ(Flipped(doc, line) != line, c.turned[i]) << doc.m_strMode << " " << line;
     }
   }
@@ -99,9 +99,8 @@ TEST(FlipTextRecordTest, ATurnedRecordComesBackUnchanged) {
       doc.m_strMode = mode;
       SetScaledHeight(doc, coordinate(random) / 100);
       doc.m_nAlign = align(random);
-      const std::string line = std::string(keywords[i % 4]) + " " + FormatNumber(coordinate(random)) +
-                               " " + FormatNumber(coordinate(random)) + " " +
-                               FormatNumber(coordinate(random)) + " " +
+      const std::string line = std::string(keywords[i % 4]) + " " + FormatNumber(coordinate(random)) + " " +
+                               FormatNumber(coordinate(random)) + " " + FormatNumber(coordinate(random)) + " " +
                                FormatNumber(coordinate(random)) + " TEXT";
       const std::string turned = Flipped(doc, line);
       EXPECT_EQ(Flipped(doc, turned), turned) << mode << " " << line;

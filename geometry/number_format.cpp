@@ -33,10 +33,10 @@ constexpr uint64_t kAsciiZeros = 0x3030303030303030u;
 // multiplication that is exact in that range, so the 8 digits take three
 // steps that do not branch instead of a chain of eight divisions.
 uint64_t EightDigits(uint64_t x) {
-  uint64_t v = (x / 10000) | ((x % 10000) << 32);            // two lanes < 10^4
-  uint64_t h = ((v * 10486) >> 20) & 0x0000007F0000007Fu;   // lane / 100
-  v = h | ((v - h * 100) << 16);                             // four lanes < 100
-  h = ((v * 103) >> 10) & 0x000F000F000F000Fu;              // lane / 10
+  uint64_t v = (x / 10000) | ((x % 10000) << 32);          // two lanes < 10^4
+  uint64_t h = ((v * 10486) >> 20) & 0x0000007F0000007Fu;  // lane / 100
+  v = h | ((v - h * 100) << 16);                           // four lanes < 100
+  h = ((v * 103) >> 10) & 0x000F000F000F000Fu;             // lane / 10
   return h | ((v - h * 10) << 8);
 }
 
@@ -64,8 +64,7 @@ uint64_t RoundTo15DigitsByText(double dMagnitude, int& nExponent) {
   // to_chars gives the exact value rounded to 17 digits, ties to even; for
   // the 15 digits that follow, ties to even and half up at 17 digits agree.
   char text[32];
-  std::to_chars_result result =
-      std::to_chars(text, text + sizeof text, dMagnitude, std::chars_format::scientific, 16);
+  std::to_chars_result result = std::to_chars(text, text + sizeof text, dMagnitude, std::chars_format::scientific, 16);
   // text: d.dddddddddddddddde±xx[x]
   uint64_t n = static_cast<uint64_t>(text[0] - '0');
   for (int i = 2; i < 2 + kDigits - 1; ++i) n = n * 10 + static_cast<uint64_t>(text[i] - '0');
@@ -111,9 +110,7 @@ bool ScaleTwiceExactly(uint64_t m, int q, int p, uint64_t& nTwice) {
 
 // floor(k·log10(2)) for |k| <= 1100, without the floating-point floor that
 // costs a library call: 78913 / 2^18 is log10(2) closely enough there.
-int FloorLog10OfPowerOfTwo(int k) {
-  return k >= 0 ? (k * 78913) >> 18 : -((-k * 78913 + (1 << 18) - 1) >> 18);
-}
+int FloorLog10OfPowerOfTwo(int k) { return k >= 0 ? (k * 78913) >> 18 : -((-k * 78913 + (1 << 18) - 1) >> 18); }
 
 // The two half-up roundings done on the exact value in integer arithmetic,
 // for magnitudes of plain notation; false for any other magnitude.

@@ -121,9 +121,7 @@ std::string ReferenceFormat(double value) {
   return out + exponent;
 }
 
-void ExpectRule(double value) {
-  ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << std::hexfloat << value;
-}
+void ExpectRule(double value) { ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << std::hexfloat << value; }
 
 TEST(NumberFormatTest, AgreesWithTheExactValueForRandomDoubles) {
   std::mt19937_64 random(20261211);
@@ -148,8 +146,8 @@ TEST(NumberFormatTest, AgreesWithTheExactValueNearRoundingEdges) {
   std::mt19937_64 random(7);
   const char* const tails[] = {"5", "495", "49999", "50001"};
   for (int i = 0; i < 40000; ++i) {
-    const std::string text = std::to_string(random() % 900000000000000ull + 100000000000000ull) +
-                             tails[i % 4] + "e" + std::to_string(static_cast<int>(random() % 40) - 20);
+    const std::string text = std::to_string(random() % 900000000000000ull + 100000000000000ull) + tails[i % 4] + "e" +
+                             std::to_string(static_cast<int>(random() % 40) - 20);
     double value = std::strtod(text.c_str(), nullptr);
     for (int step = 0; step < 2; ++step) value = std::nextafter(value, 0.0);
     for (int step = 0; step < 5; ++step, value = std::nextafter(value, 1e300)) {
@@ -168,8 +166,8 @@ TEST(NumberFormatTest, AgreesWithTheExactValueOnExactHalves) {
     ExpectRule(whole + 0.5);
     ExpectRule(std::ldexp(whole, -static_cast<int>(random() % 40)));
   }
-  for (double d : {100000000000002.5, 1234567890123.125, 999999999999999.5, 99999999999999.95,
-                   0.00009999999999999995, 1e15, 1e-4, 1e-5}) {
+  for (double d : {100000000000002.5, 1234567890123.125, 999999999999999.5, 99999999999999.95, 0.00009999999999999995,
+                   1e15, 1e-4, 1e-5}) {
     ExpectRule(d);
   }
 }

@@ -80,4 +80,3 @@ COutputLine CDravel03Doc::PlaceByReference(std::string_view reference, std::stri
   if (!IsFinite(p)) return {record};
   return Rewritten(rewritten, head.strKeyword, p.x, p.y, -p.dx, -p.dy, head.strText);
 }
-

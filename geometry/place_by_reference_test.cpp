@@ -22,8 +22,7 @@ TEST(PlaceByReferenceTest, TurnsMirrorsOrKeeps) {
       {"/G1", "/M3", "10 50 110 50", "cs 20 60 30 0 ABC", "cs 20 60 30 0 ABC", "/M3"},
       {"/G1", "", "10 50 110 50", "cs 80 60 -30 0 ABC", "cs 50 57.5 30 0 ABC", "/M1"},
       {"/G1", "", "10 50 110 50", "cs 80 40 -30 0 ABC", "cs 50 60 30 0 ABC", "/M2"},
-      {"/G1", "", "10 50 110 50", "cs 80 40 -30 -10 ABC",
-       "cs 50.7905694150421 27.6282917548737 30 10 ABC", "/M1"},
+      {"/G1", "", "10 50 110 50", "cs 80 40 -30 -10 ABC", "cs 50.7905694150421 27.6282917548737 30 10 ABC", "/M1"},
       {"/G1", "", "10 50 110 50", "cs 80 50 -30 0 ABC", "cs 50 50 30 0 ABC", "/M2"},
       {"/G1", "", "10 50 110 50", "cs 40 50 -30 0 ABC", "cs 10 47.5 30 0 ABC", "/M1"},
       {"/G1", "", "10 10 70 90", "cs 60 40 -30 -40 ABC", "cs -5.2 26.4 30 40 ABC", "/M2"},
@@ -41,8 +40,7 @@ TEST(PlaceByReferenceTest, TurnsMirrorsOrKeeps) {
       // A midpoint difference below 1e-7 counts as zero and goes to the tie
       // rule; one just above it does not.
       {"/G1", "", "10 50 110 50.0000001", "cs 40 50 -30 0 ABC", "cs 10 47.5 30 0 ABC", "/M1"},
-      {"/G1", "", "10 50 110 50.0000002", "cs 40 50 -30 0 ABC", "cs 9.999999995 50.00000012 30 0 ABC",
-       "/M2"},
+      {"/G1", "", "10 50 110 50.0000002", "cs 40 50 -30 0 ABC", "cs 9.999999995 50.00000012 30 0 ABC", "/M2"},
       // A zero-length reference line (or none yet) has no mirror: the record
       // stays under "/M2" and "/M3", the sub-mode is still chosen.
       {"/G3", "/M3", "", "cs 80 40 -30 0 ABC", "cs 80 40 -30 0 ABC", "/M3"},

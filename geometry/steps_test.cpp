@@ -5,10 +5,10 @@
 #include <string>
 
 #include "convert/dravel03_doc.h"
-#include "platform/platform.h"
 #include "fields/record_head.h"
 #include "geometry/number_format.h"
 #include "geometry/placement.h"
+#include "platform/platform.h"
 #include "tests/doc_fixture.h"
 
 namespace {
@@ -42,10 +42,9 @@ TEST(FlipPlacementTest, MovesThePointToTheOppositeCorner) {
 }
 
 TEST(ShiftAnchorTest, MovesFromTheNamedPointToTheBaseCorner) {
-  const char* const after[16] = {"10, 20",     "8.5, 18",    "7, 16",      "10.8, 19.4",
-                                 "9.3, 17.4",  "7.8, 15.4",  "11.6, 18.8", "10.1, 16.8",
-                                 "8.6, 14.8",  "10, 20",     "10, 20",     "10, 20",
-                                 "10, 20",     "10, 20",     "10, 20",     "10, 20"};
+  const char* const after[16] = {"10, 20",     "8.5, 18",    "7, 16",     "10.8, 19.4", "9.3, 17.4", "7.8, 15.4",
+                                 "11.6, 18.8", "10.1, 16.8", "8.6, 14.8", "10, 20",     "10, 20",    "10, 20",
+                                 "10, 20",     "10, 20",     "10, 20",    "10, 20"};
   for (int nAlign = 0; nAlign < 16; ++nAlign) {
     CDravel03Doc doc(NativePlatform(), "");
     SetScaledHeight(doc, 2);
@@ -62,13 +61,9 @@ TEST(IsSkewToReferenceTest, ComparesSteepness) {
     double x1, y1, x2, y2, dx, dy;
     bool skew;
   } cases[] = {
-      {10, 50, 110, 50, -30, 0, false},
-      {10, 50, 110, 50, -30, -10, true},
-      {10, 10, 70, 90, -30, -40, false},
+      {10, 50, 110, 50, -30, 0, false},    {10, 50, 110, 50, -30, -10, true},   {10, 10, 70, 90, -30, -40, false},
       {10, 10, 70, 90, 30, -40, false},  // the mirror image in an axis
-      {0, 0, 100, 1, 1000, 10.0011, true},
-      {0, 0, 100, 1, 1000, 10.001, false},
-      {0, 0, 0, 0, 3, 4, false},
+      {0, 0, 100, 1, 1000, 10.0011, true}, {0, 0, 100, 1, 1000, 10.001, false}, {0, 0, 0, 0, 3, 4, false},
   };
   for (const auto& c : cases) {
     CDravel03Doc doc(NativePlatform(), "");
@@ -84,11 +79,18 @@ TEST(ReadPlacementTest, SnapsSmallValuesToZero) {
     const char* field;
     double value;
   } cases[] = {
-      {"0.2", 0},   {"-0.3", 0},   {"0.316227766016837", 0}, {"0.316227766016838", 0.316227766016838},
-      {"0.32", 0.32}, {"-0.5", -0.5}, {"x", 0},             {"1e999", std::numeric_limits<double>::infinity()},
+      {"0.2", 0},
+      {"-0.3", 0},
+      {"0.316227766016837", 0},
+      {"0.316227766016838", 0.316227766016838},
+      {"0.32", 0.32},
+      {"-0.5", -0.5},
+      {"x", 0},
+      {"1e999", std::numeric_limits<double>::infinity()},
       // The boundary: the square of the first rounds to exactly 0.1, that
       // of the double below it to less.
-      {"0.31622776601683794", 0.31622776601683794}, {"-0.31622776601683794", -0.31622776601683794},
+      {"0.31622776601683794", 0.31622776601683794},
+      {"-0.31622776601683794", -0.31622776601683794},
       {"0.3162277660168379", 0},
   };
   for (const auto& c : cases) {

@@ -47,8 +47,7 @@ TEST(Win32FileTest, AFileOpenForThePassCannotBeOpenedByAnyoneElse) {
   auto pInput = OpenWin32FileForReading("temp.txt");
   auto pOutput = OpenWin32FileForWriting("jwc_temp.txt");
   for (const wchar_t* pName : {L"temp.txt", L"jwc_temp.txt"}) {
-    HANDLE h = CreateFileW(pName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
-                           nullptr);
+    HANDLE h = CreateFileW(pName, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     EXPECT_EQ(h, INVALID_HANDLE_VALUE) << Narrow(pName);
     EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_SHARING_VIOLATION)) << Narrow(pName);
     if (h != INVALID_HANDLE_VALUE) CloseHandle(h);

@@ -29,7 +29,8 @@ void CALLBACK ReadAndCloseBox(HWND, UINT, UINT_PTR nTimer, DWORD) {
   g_box.strText = text;
   g_box.bOwned = GetWindow(hBox, GW_OWNER) != nullptr;
   for (int nId : {20, 1088}) {  // the icon control, as Windows and wine number it
-    if (HWND hIcon = GetDlgItem(hBox, nId)) g_box.hIcon = reinterpret_cast<HICON>(SendMessageW(hIcon, STM_GETICON, 0, 0));
+    if (HWND hIcon = GetDlgItem(hBox, nId))
+      g_box.hIcon = reinterpret_cast<HICON>(SendMessageW(hIcon, STM_GETICON, 0, 0));
   }
   PostMessageW(hBox, WM_COMMAND, IDOK, 0);
 }

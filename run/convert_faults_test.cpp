@@ -39,8 +39,8 @@ CRun Run(const std::string& strInput, size_t nBufferSize, size_t nFailAt, bool b
   EXPECT_EQ(platform.m_nOpenFiles, 0) << "fault at " << nFailAt;
   EXPECT_EQ(platform.m_nMisuses, 0) << "fault at " << nFailAt;
   EXPECT_EQ(platform.m_files["temp.txt"], strInput) << "fault at " << nFailAt;
-  return {platform.m_operations, platform.m_messages, platform.m_files["jwc_temp.txt"],
-          doc.ErrorReported(), platform.FaultReached()};
+  return {platform.m_operations, platform.m_messages, platform.m_files["jwc_temp.txt"], doc.ErrorReported(),
+          platform.FaultReached()};
 }
 
 // What the fault-free run wrote before its operation number `nBefore`.
@@ -147,9 +147,8 @@ void CheckEveryFault(const FaultCase& c, bool bFailLater) {
     if (testing::Test::HasFailure()) return;  // one N at fault is enough to read
   }
   const std::set<std::pair<Operation, std::string>> every = {
-      {Operation::Open, "jwc_temp.txt"}, {Operation::Open, "temp.txt"},
-      {Operation::Read, "temp.txt"},     {Operation::Write, "jwc_temp.txt"},
-      {Operation::Close, "temp.txt"},    {Operation::Close, "jwc_temp.txt"}};
+      {Operation::Open, "jwc_temp.txt"},  {Operation::Open, "temp.txt"},  {Operation::Read, "temp.txt"},
+      {Operation::Write, "jwc_temp.txt"}, {Operation::Close, "temp.txt"}, {Operation::Close, "jwc_temp.txt"}};
   EXPECT_EQ(faulted, every);
 }
 
@@ -157,10 +156,10 @@ TEST_P(ConvertFaultTest, EachOperationFailingOnce) { CheckEveryFault(GetParam(),
 
 TEST_P(ConvertFaultTest, EveryOperationFailingFromOneOn) { CheckEveryFault(GetParam(), true); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Buffers, ConvertFaultTest,
-    testing::Values(FaultCase{"SmallBuffers", 3000, 200, 64},
-                    FaultCase{"DefaultBuffers", 3 * 1024 * 1024, 300 * 1024, CFilePass::kBufferSize}),
-    [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buffers, ConvertFaultTest,
+                         testing::Values(FaultCase{"SmallBuffers", 3000, 200, 64},
+                                         FaultCase{"DefaultBuffers", 3 * 1024 * 1024, 300 * 1024,
+                                                   CFilePass::kBufferSize}),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

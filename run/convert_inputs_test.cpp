@@ -16,8 +16,7 @@ const char* const kModes[] = {"", "/G1", "/G2", "/G3", "/M1", "/M2", "/M3"};
 
 // The header that gives a scaled text height of 2.5, and the record of the
 // road of one line under "/G1" with what it becomes, text aside.
-const char kHeader[] =
-    "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\nhch 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5\nlg0\ncn1\n";
+const char kHeader[] = "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\nhch 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5\nlg0\ncn1\n";
 const char kHeaderOut[] = "lg0\r\ncn1\r\n";
 const char kTurned[] = "ch -19.2094305849579 7.62829175487371 30 10 ";
 
@@ -85,10 +84,10 @@ TEST(ConvertInputsTest, ShiftJisSecondBytesThatLookLikeAscii) {
   // full-width space between them, and a text ending in a 0x5C.
   const std::string strText = "\x95\x5C\x8E\xA6\x81\x40\x83\x5C\x83\x74\x83\x67 \x83\x7C\x81\x5B";
   const std::string strTail = "\x83\x5C";
-  const std::string strInput = std::string(kHeader) + "ch 10 20 -30 -10 " + strText + "\r\n" +
-                               "ch 10 20 30 10 " + strTail + "\r\n" + strText + "\n";
-  EXPECT_EQ(Convert("/G1", strInput), kHeaderOut + (kTurned + strText) + "\r\n" + "ch 10 20 30 10 " +
-                                          strTail + "\r\n" + strText + "\r\n");
+  const std::string strInput = std::string(kHeader) + "ch 10 20 -30 -10 " + strText + "\r\n" + "ch 10 20 30 10 " +
+                               strTail + "\r\n" + strText + "\n";
+  EXPECT_EQ(Convert("/G1", strInput),
+            kHeaderOut + (kTurned + strText) + "\r\n" + "ch 10 20 30 10 " + strTail + "\r\n" + strText + "\r\n");
 }
 
 TEST(ConvertInputsTest, UnchangedLinesBetweenOthersKeepTheirPlace) {
@@ -99,10 +98,9 @@ TEST(ConvertInputsTest, UnchangedLinesBetweenOthersKeepTheirPlace) {
                                "hs 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\n" +
                                "hch 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5 2.5\r\n5 6 7 8\n9 10\r\r\n" +
                                "ch 10 20 -30 -10 ABC\r\nch 10 20 30 10 DEF\r\nlc1\r\n\r\n";
-  const std::string strExpected = std::string("lg0\r\ncn1\r\nhd\r\n1 2 3 4\r\n5 6 7 8\r\n9 10\r\r\n") +
-                                  kTurned + "ABC\r\nch 10 20 30 10 DEF\r\nlc1\r\n\r\n";
-  for (size_t nBufferSize : {size_t(2), size_t(3), size_t(5), size_t(16), size_t(64),
-                             CFilePass::kBufferSize}) {
+  const std::string strExpected = std::string("lg0\r\ncn1\r\nhd\r\n1 2 3 4\r\n5 6 7 8\r\n9 10\r\r\n") + kTurned +
+                                  "ABC\r\nch 10 20 30 10 DEF\r\nlc1\r\n\r\n";
+  for (size_t nBufferSize : {size_t(2), size_t(3), size_t(5), size_t(16), size_t(64), CFilePass::kBufferSize}) {
     EXPECT_EQ(Convert("/G1", strInput, nBufferSize), strExpected) << nBufferSize;
   }
 }

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,13 +40,13 @@ PassResult RunPass(const std::string& strMode = "/G1") {
   return {platform.m_messages, doc.ErrorReported()};
 }
 
-std::string FullPath(const std::string& strName) {
-  return (std::filesystem::current_path() / strName).string();
-}
+std::string FullPath(const std::string& strName) { return (std::filesystem::current_path() / strName).string(); }
 
 TEST(ConvertTest, CopiesEveryLineWithCrLf) {
   CScratchDir dir;
-  WriteBytes("temp.txt", "a\nb\r\n\nc\rd\ne\x1a" "f\n");
+  WriteBytes("temp.txt",
+             "a\nb\r\n\nc\rd\ne\x1a"
+             "f\n");
   const PassResult result = RunPass("/G3");
   EXPECT_TRUE(result.messages.empty());
   EXPECT_FALSE(result.bError);

@@ -59,6 +59,4 @@ void CFilePass::CloseAfterError() {
   CloseQuietly(m_pOutput.get());
 }
 
-const std::string& CFilePass::InputPath() const {
-  return m_pInput ? m_pInput->FullPath() : m_strInputName;
-}
+const std::string& CFilePass::InputPath() const { return m_pInput ? m_pInput->FullPath() : m_strInputName; }

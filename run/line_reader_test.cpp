@@ -43,9 +43,15 @@ TEST(LineReaderTest, SplitsLinesAsTheFileHasThem) {
       {"\n\n", {"", ""}},
       {"a\n\nb\n", {"a", "", "b"}},
       {"\r\n", {""}},
-      {"a\nb\x1a" "c\nd\n", {"a", "b"}},
-      {"a\n\x1a" "b", {"a"}},
-      {"\x1a" "a\n", {}},
+      {"a\nb\x1a"
+       "c\nd\n",
+       {"a", "b"}},
+      {"a\n\x1a"
+       "b",
+       {"a"}},
+      {"\x1a"
+       "a\n",
+       {}},
       {std::string("a\0b\n\0", 5), {std::string("a\0b", 3), std::string("\0", 1)}},
   };
   for (const auto& c : cases) {
@@ -65,24 +71,24 @@ TEST(LineReaderTest, AFailedReadShowsWhenItsBytesAreNeeded) {
   // read's bytes is given, then the failure.
   const std::string data = "aaa\nbbb\nccc\nddd\n";
   for (size_t nFailAt = 2; nFailAt <= 7; ++nFailAt) {
-   for (bool bThread : {false, true}) {
-    CMemoryPlatform platform;
-    platform.m_files["temp.txt"] = data;
-    platform.m_nReadChunk = 4;
-    platform.m_nFailAt = nFailAt;
-    std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
-    CLineReader reader(*pFile, 4, bThread);
-    std::vector<std::string> lines;
-    std::string strCaught;
-    try {
-      std::string_view line;
-      while (reader.ReadLine(line)) lines.emplace_back(line);
-    } catch (const CFileException& e) {
-      strCaught = e.FileName();
+    for (bool bThread : {false, true}) {
+      CMemoryPlatform platform;
+      platform.m_files["temp.txt"] = data;
+      platform.m_nReadChunk = 4;
+      platform.m_nFailAt = nFailAt;
+      std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
+      CLineReader reader(*pFile, 4, bThread);
+      std::vector<std::string> lines;
+      std::string strCaught;
+      try {
+        std::string_view line;
+        while (reader.ReadLine(line)) lines.emplace_back(line);
+      } catch (const CFileException& e) {
+        strCaught = e.FileName();
+      }
+      EXPECT_EQ(strCaught, nFailAt <= 6 ? CMemoryPlatform::FullPathOf("temp.txt") : "") << nFailAt;
+      EXPECT_EQ(lines.size(), std::min<size_t>(nFailAt - 2, 4)) << nFailAt;
     }
-    EXPECT_EQ(strCaught, nFailAt <= 6 ? CMemoryPlatform::FullPathOf("temp.txt") : "") << nFailAt;
-    EXPECT_EQ(lines.size(), std::min<size_t>(nFailAt - 2, 4)) << nFailAt;
-   }
   }
 }
 

@@ -70,8 +70,8 @@ TEST(LineWriterTest, AFailedWriteEndsTheWritingAndLeavesWholeLines) {
     for (bool bDiskFillsUp : {false, true}) {
       // Operation 1 opens the file; the writes follow.
       for (size_t nFailAt = 2; nFailAt <= 1 + sizes.size(); ++nFailAt) {
-        SCOPED_TRACE(testing::Message() << "thread " << bThread << ", disk fills up " << bDiskFillsUp
-                                        << ", fail at " << nFailAt);
+        SCOPED_TRACE(testing::Message() << "thread " << bThread << ", disk fills up " << bDiskFillsUp << ", fail at "
+                                        << nFailAt);
         CMemoryPlatform platform;
         platform.m_nFailAt = nFailAt;
         platform.m_bDiskFillsUp = bDiskFillsUp;

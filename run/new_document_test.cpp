@@ -11,9 +11,17 @@ TEST(NewDocumentTest, SelectsTheModeFromTheFirstArgument) {
     const char* mode;
     const char* subMode;
   } cases[] = {
-      {"/G1", "/G1", "/M3"}, {"/G2", "/G2", "/M3"}, {"/M1", "/G3", "/M1"}, {"/M2", "/G3", "/M2"},
-      {"/M3", "/G3", "/M3"}, {"", "", "/M3"},       {"/G3", "/G3", "/M3"}, {"/m2", "/m2", "/M3"},
-      {"-M2", "-M2", "/M3"}, {"/p", "/p", "/M3"},   {"/Embedding", "/Embedding", "/M3"},
+      {"/G1", "/G1", "/M3"},
+      {"/G2", "/G2", "/M3"},
+      {"/M1", "/G3", "/M1"},
+      {"/M2", "/G3", "/M2"},
+      {"/M3", "/G3", "/M3"},
+      {"", "", "/M3"},
+      {"/G3", "/G3", "/M3"},
+      {"/m2", "/m2", "/M3"},
+      {"-M2", "-M2", "/M3"},
+      {"/p", "/p", "/M3"},
+      {"/Embedding", "/Embedding", "/M3"},
   };
   for (const auto& c : cases) {
     CMemoryPlatform platform;

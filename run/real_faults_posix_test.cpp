@@ -1,8 +1,8 @@
 // The program in a hostile system, for real: a full disk, the limits of a
 // process, closed standard descriptors, pipes, and an output that is the
 // input under another name.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>

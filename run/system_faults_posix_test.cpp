@@ -113,7 +113,8 @@ TEST_P(SystemFaultTest, EachCallFailing) {
         const std::string strRead = WholeLines(Input(), static_cast<size_t>(run.log.at("read_at_fault")));
         ExpectRun(run, 1, strInputPath, kNoFile, ConvertInMemory("/G1", strRead, CFilePass::kBufferSize));
       } else if (strCall == "write") {
-        ExpectRun(run, 1, strOutputPath, kNoFile, WholeLines(Output(), static_cast<size_t>(run.log.at("written_at_fault"))));
+        ExpectRun(run, 1, strOutputPath, kNoFile,
+                  WholeLines(Output(), static_cast<size_t>(run.log.at("written_at_fault"))));
       } else if (strCall == "close") {
         ExpectRun(run, 1, nFile == 1 ? strInputPath : strOutputPath, kNoFile, Output());
       } else if (nFile == 2) {  // opening the output: it is left as it was
@@ -160,9 +161,8 @@ TEST_P(SystemFaultTest, ADiskFillingUp) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Threads, SystemFaultTest, testing::Bool(),
-                         [](const testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "WithThreads" : "WithoutThreads");
-                         });
+INSTANTIATE_TEST_SUITE_P(Threads, SystemFaultTest, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+  return std::string(info.param ? "WithThreads" : "WithoutThreads");
+});
 
 }  // namespace

@@ -246,7 +246,8 @@ int fstat64(int fd, struct stat64* pStat) {
 
 int flock(int fd, int nOperation) {
   static const auto real = Real<int (*)(int, int)>("flock");
-  if (FileOf(fd) != 0 && IsFaulted(kFlock, FileOf(fd))) return Failed(Config().nHow == kInterrupt ? EINTR : EWOULDBLOCK);
+  if (FileOf(fd) != 0 && IsFaulted(kFlock, FileOf(fd)))
+    return Failed(Config().nHow == kInterrupt ? EINTR : EWOULDBLOCK);
   return real(fd, nOperation);
 }
 

@@ -98,8 +98,7 @@ bool IsWrittenNumber(std::string_view text, bool bNotFinite) {
       nExponent = static_cast<int>(nInteger) - 1;
       nSignificant = nInteger + nFraction;
     }
-    return nExponent >= -4 && nExponent <= 14 && nSignificant <= 15 &&
-           (text[0] != '0' || nFraction > 0);
+    return nExponent >= -4 && nExponent <= 14 && nSignificant <= 15 && (text[0] != '0' || nFraction > 0);
   }
   // Exponent notation: one digit before the point, three in the exponent.
   if (nInteger != 1 || text[0] == '0' || text.size() != i + 5 || text[i] != 'e' ||
@@ -125,14 +124,13 @@ std::string CheckPassOutput(std::string_view input, std::string_view output) {
     }
     const std::string_view written = output.substr(0, nFeed - 1);
     output.remove_prefix(nFeed + 1);
-    const bool bFits =
-        strKey == "hq" ? written == "hd"
-                       : written == line ||
-                             (IsOneOf(strKey, {"ch", "cv", "cp", "ct", "ck", "cz", "c2", "cs"}) &&
-                              IsRewrite(line, written));
+    const bool bFits = strKey == "hq"
+                           ? written == "hd"
+                           : written == line || (IsOneOf(strKey, {"ch", "cv", "cp", "ct", "ck", "cz", "c2", "cs"}) &&
+                                                 IsRewrite(line, written));
     if (!bFits) {
-      return "output line " + std::to_string(nOutputLine) + " " + Quoted(written) +
-             " does not fit input line " + Quoted(line);
+      return "output line " + std::to_string(nOutputLine) + " " + Quoted(written) + " does not fit input line " +
+             Quoted(line);
     }
     ++nOutputLine;
   }

@@ -9,9 +9,9 @@
 // How a test starts the program.
 struct CProgramStart {
   std::vector<std::string> args;
-  std::vector<std::string> environment;         // NAME=value, besides the test's own
-  std::vector<std::pair<int, rlim_t>> limits;   // resource limits, as by ulimit
-  std::vector<int> closedDescriptors;           // standard descriptors it starts without
+  std::vector<std::string> environment;        // NAME=value, besides the test's own
+  std::vector<std::pair<int, rlim_t>> limits;  // resource limits, as by ulimit
+  std::vector<int> closedDescriptors;          // standard descriptors it starts without
 };
 
 // How it ended.

@@ -6,8 +6,8 @@
 // reads for the program as it starts it. Prints each difference; the exit
 // status is 0 when there is none, 1 otherwise, 2 when the program cannot be
 // read.
-#include <windows.h>
 #include <objbase.h>
+#include <windows.h>
 
 #include <cstdio>
 #include <cstring>
@@ -105,7 +105,8 @@ void CheckMenu() {
     HMENU hPopup = GetSubMenu(hMenu, nPopup);
     if (hPopup == nullptr) continue;
     const std::vector<CItem>& items = expected[p].items;
-    ExpectNumber(L"items of popup " + std::to_wstring(p), GetMenuItemCount(hPopup), static_cast<long long>(items.size()));
+    ExpectNumber(L"items of popup " + std::to_wstring(p), GetMenuItemCount(hPopup),
+                 static_cast<long long>(items.size()));
     for (size_t i = 0; i < items.size() && static_cast<int>(i) < GetMenuItemCount(hPopup); ++i) {
       const int nItem = static_cast<int>(i);
       const std::wstring strWhere = L"item " + std::to_wstring(p) + L"." + std::to_wstring(i);
@@ -127,8 +128,8 @@ void CheckAccelerators() {
   if (!Present(MAKEINTRESOURCEW(9), 128, L"accelerators")) return;
   const BYTE kCtrl = FVIRTKEY | FCONTROL, kShift = FVIRTKEY | FSHIFT, kAlt = FVIRTKEY | FALT;
   const ACCEL expected[] = {
-      {kCtrl, 'N', 57600},       {kCtrl, 'O', 57601},        {kCtrl, 'S', 57603},      {kCtrl, 'Z', 57643},
-      {kCtrl, 'X', 57635},       {kCtrl, 'C', 57634},        {kCtrl, 'V', 57637},      {kAlt, VK_BACK, 57643},
+      {kCtrl, 'N', 57600},        {kCtrl, 'O', 57601},       {kCtrl, 'S', 57603},        {kCtrl, 'Z', 57643},
+      {kCtrl, 'X', 57635},        {kCtrl, 'C', 57634},       {kCtrl, 'V', 57637},        {kAlt, VK_BACK, 57643},
       {kShift, VK_DELETE, 57635}, {kCtrl, VK_INSERT, 57634}, {kShift, VK_INSERT, 57637}, {FVIRTKEY, VK_F6, 57680},
       {kShift, VK_F6, 57681},
   };
