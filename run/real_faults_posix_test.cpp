@@ -22,16 +22,6 @@ namespace {
 
 const char kNoFile[] = ": ファイルがありません\n";
 
-const std::string& Input() {
-  static const std::string strInput = EveryKindOfLine(5 * CFilePass::kBufferSize, 300 * 1024);
-  return strInput;
-}
-
-const std::string& Output() {
-  static const std::string strOutput = ConvertInMemory("/G1", Input(), CFilePass::kBufferSize);
-  return strOutput;
-}
-
 std::string CurrentPath(const std::string& strName) { return (std::filesystem::current_path() / strName).string(); }
 
 // Checks that the program failed writing, without a signal, and left the
@@ -43,8 +33,9 @@ void ExpectFailedWriting(const CProgramEnd& end, const std::string& strOutputPat
 }
 
 void ExpectWholeLinesOfTheOutput(const std::string& strWritten) {
-  EXPECT_LT(strWritten.size(), Output().size());
-  EXPECT_TRUE(strWritten == WholeLines(Output(), strWritten.size())) << "not the first whole lines of the output";
+  EXPECT_LT(strWritten.size(), ManyBuffersOutput().size());
+  EXPECT_TRUE(strWritten == WholeLines(ManyBuffersOutput(), strWritten.size()))
+      << "not the first whole lines of the output";
 }
 
 // A small tmpfs mounted on a folder of the test for as long as it lives.
@@ -73,7 +64,7 @@ TEST(RealFaultTest, ADiskThatFillsUp) {
   CSmallDisk disk("disk");
   if (!disk.Mounted()) GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << disk.Error() << "; it needs root)";
   std::filesystem::current_path("disk");
-  const std::string strInput = Input().substr(0, 600 * 1024);
+  const std::string strInput = ManyBuffersInput().substr(0, 600 * 1024);
   WriteBytes("temp.txt", strInput);
   const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {}});
   ExpectFailedWriting(end, CurrentPath("jwc_temp.txt"));
@@ -83,13 +74,13 @@ TEST(RealFaultTest, ADiskThatFillsUp) {
 
 TEST(RealFaultTest, AFileSizeLimit) {
   CScratchDir dir;
-  WriteBytes("temp.txt", Input());
+  WriteBytes("temp.txt", ManyBuffersInput());
   const rlim_t nLimit = 200 * 1024;
   const CProgramEnd end = RunProgram({{"/G1"}, {}, {{RLIMIT_FSIZE, nLimit}}, {}});
   ExpectFailedWriting(end, CurrentPath("jwc_temp.txt"));
   // The system takes a write up to the limit, and fails the next one.
-  EXPECT_TRUE(ReadBytes("jwc_temp.txt") == WholeLines(Output(), nLimit));
-  EXPECT_TRUE(ReadBytes("temp.txt") == Input());
+  EXPECT_TRUE(ReadBytes("jwc_temp.txt") == WholeLines(ManyBuffersOutput(), nLimit));
+  EXPECT_TRUE(ReadBytes("temp.txt") == ManyBuffersInput());
 }
 
 TEST(RealFaultTest, AMemoryLimit) {
@@ -116,15 +107,15 @@ TEST(RealFaultTest, ClosedStandardDescriptors) {
     EXPECT_EQ(ReadBytes("jwc_temp.txt"), "");
   }
   CScratchDir dir;
-  WriteBytes("temp.txt", Input());
+  WriteBytes("temp.txt", ManyBuffersInput());
   const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {0, 1, 2}});
   EXPECT_EQ(end.nStatus, 0);
-  EXPECT_TRUE(ReadBytes("jwc_temp.txt") == Output());
+  EXPECT_TRUE(ReadBytes("jwc_temp.txt") == ManyBuffersOutput());
 }
 
 TEST(RealFaultTest, AnOutputPipeWhoseReaderHasGone) {
   CScratchDir dir;
-  WriteBytes("temp.txt", Input());
+  WriteBytes("temp.txt", ManyBuffersInput());
   ASSERT_EQ(mkfifo("jwc_temp.txt", 0600), 0);
   std::thread reader([] {
     const int fd = open("jwc_temp.txt", O_RDONLY);
@@ -142,8 +133,8 @@ TEST(RealFaultTest, AnInputPipeIsReadAsItComes) {
   ASSERT_EQ(mkfifo("temp.txt", 0600), 0);
   std::thread writer([] {
     const int fd = open("temp.txt", O_WRONLY);
-    for (size_t nDone = 0; nDone < Input().size();) {
-      const ssize_t n = write(fd, Input().data() + nDone, Input().size() - nDone);
+    for (size_t nDone = 0; nDone < ManyBuffersInput().size();) {
+      const ssize_t n = write(fd, ManyBuffersInput().data() + nDone, ManyBuffersInput().size() - nDone);
       ASSERT_GT(n, 0);
       nDone += static_cast<size_t>(n);
     }
@@ -152,7 +143,7 @@ TEST(RealFaultTest, AnInputPipeIsReadAsItComes) {
   const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {}});
   writer.join();
   EXPECT_EQ(end.nStatus, 0);
-  EXPECT_TRUE(ReadBytes("jwc_temp.txt") == Output());
+  EXPECT_TRUE(ReadBytes("jwc_temp.txt") == ManyBuffersOutput());
 }
 
 TEST(RealFaultTest, AnOutputThatIsTheInputUnderAnotherName) {
@@ -171,13 +162,13 @@ TEST(RealFaultTest, AnOutputThatIsTheInputUnderAnotherName) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.pName);
     CScratchDir dir;
-    WriteBytes("temp.txt", Input());
+    WriteBytes("temp.txt", ManyBuffersInput());
     c.link();
     const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {}});
     EXPECT_EQ(end.nStatus, 1);
     EXPECT_EQ(end.strErr, std::string("Dravel03: jwc_temp.txt") + kNoFile);
-    EXPECT_TRUE(ReadBytes("temp.txt") == Input());
-    EXPECT_TRUE(ReadBytes("jwc_temp.txt") == Input());
+    EXPECT_TRUE(ReadBytes("temp.txt") == ManyBuffersInput());
+    EXPECT_TRUE(ReadBytes("jwc_temp.txt") == ManyBuffersInput());
   }
 }
 

@@ -20,17 +20,6 @@ namespace {
 const char kNoFile[] = ": ファイルがありません\n";
 const char kOldOutput[] = "old contents\r\n";
 
-// Several buffers of input, with lines longer than a buffer among them.
-const std::string& Input() {
-  static const std::string strInput = EveryKindOfLine(5 * CFilePass::kBufferSize, 300 * 1024);
-  return strInput;
-}
-
-const std::string& Output() {
-  static const std::string strOutput = ConvertInMemory("/G1", Input(), CFilePass::kBufferSize);
-  return strOutput;
-}
-
 struct CFault {
   std::string strCall;  // empty: none
   long nAt = 0;
@@ -46,7 +35,7 @@ struct CRun {
 
 CRun RunWithFault(const CFault& fault, bool bThreads) {
   CScratchDir dir;
-  WriteBytes("temp.txt", Input());
+  WriteBytes("temp.txt", ManyBuffersInput());
   WriteBytes("jwc_temp.txt", kOldOutput);
   CProgramStart start;
   start.args = {"/G1"};
@@ -63,7 +52,7 @@ CRun RunWithFault(const CFault& fault, bool bThreads) {
   std::string strKey;
   long nValue;
   while (log >> strKey >> nValue) run.log[strKey] = nValue;
-  EXPECT_EQ(ReadBytes("temp.txt"), Input()) << "temp.txt was changed";
+  EXPECT_EQ(ReadBytes("temp.txt"), ManyBuffersInput()) << "temp.txt was changed";
   return run;
 }
 
@@ -84,7 +73,7 @@ const char* const kCalls[] = {"open", "read", "write", "close", "fstat", "flock"
 // What a fault-free pass calls, and how often.
 std::map<std::string, long> CallsOfAPass(bool bThreads) {
   const CRun clean = RunWithFault({}, bThreads);
-  ExpectRun(clean, 0, "", "", Output());
+  ExpectRun(clean, 0, "", "", ManyBuffersOutput());
   EXPECT_GE(clean.log.at("read"), 5);
   EXPECT_GE(clean.log.at("write"), 5);
   EXPECT_EQ(clean.log.at("thread"), 2);  // tried, for reading and for writing
@@ -108,15 +97,15 @@ TEST_P(SystemFaultTest, EachCallFailing) {
       const std::string strInputPath = run.strDir + "/temp.txt";
       const std::string strOutputPath = run.strDir + "/jwc_temp.txt";
       if (strCall == "thread") {
-        ExpectRun(run, 0, "", "", Output());  // the pass goes on without it
+        ExpectRun(run, 0, "", "", ManyBuffersOutput());  // the pass goes on without it
       } else if (strCall == "read") {
-        const std::string strRead = WholeLines(Input(), static_cast<size_t>(run.log.at("read_at_fault")));
+        const std::string strRead = WholeLines(ManyBuffersInput(), static_cast<size_t>(run.log.at("read_at_fault")));
         ExpectRun(run, 1, strInputPath, kNoFile, ConvertInMemory("/G1", strRead, CFilePass::kBufferSize));
       } else if (strCall == "write") {
         ExpectRun(run, 1, strOutputPath, kNoFile,
-                  WholeLines(Output(), static_cast<size_t>(run.log.at("written_at_fault"))));
+                  WholeLines(ManyBuffersOutput(), static_cast<size_t>(run.log.at("written_at_fault"))));
       } else if (strCall == "close") {
-        ExpectRun(run, 1, nFile == 1 ? strInputPath : strOutputPath, kNoFile, Output());
+        ExpectRun(run, 1, nFile == 1 ? strInputPath : strOutputPath, kNoFile, ManyBuffersOutput());
       } else if (nFile == 2) {  // opening the output: it is left as it was
         ExpectRun(run, 1, "jwc_temp.txt", kNoFile, kOldOutput);
       } else {  // opening the input
@@ -140,7 +129,7 @@ TEST_P(SystemFaultTest, TransientFaultsChangeNothing) {
     for (const std::string& strCall : c.calls) {
       for (long n = 1; n <= calls.at(strCall); ++n) {
         SCOPED_TRACE(testing::Message() << c.pHow << " " << strCall << " " << n);
-        ExpectRun(RunWithFault({strCall, n, c.pHow}, bThreads), 0, "", "", Output());
+        ExpectRun(RunWithFault({strCall, n, c.pHow}, bThreads), 0, "", "", ManyBuffersOutput());
         if (testing::Test::HasFailure()) return;
       }
     }
@@ -155,7 +144,7 @@ TEST_P(SystemFaultTest, ADiskFillingUp) {
   for (long n = 1; n <= calls.at("write"); ++n) {
     SCOPED_TRACE(testing::Message() << "write " << n);
     const CRun run = RunWithFault({"write", n, "full"}, bThreads);
-    const std::string strWhole = WholeLines(Output(), static_cast<size_t>(run.log.at("written_at_fault")));
+    const std::string strWhole = WholeLines(ManyBuffersOutput(), static_cast<size_t>(run.log.at("written_at_fault")));
     ExpectRun(run, 1, run.strDir + "/jwc_temp.txt", kNoFile, strWhole);
     if (testing::Test::HasFailure()) return;
   }

@@ -37,6 +37,16 @@ std::string EveryKindOfLine(size_t nSize, size_t nLongLine) {
   return strInput + "last line without a line end";
 }
 
+const std::string& ManyBuffersInput() {
+  static const std::string strInput = EveryKindOfLine(5 * CFilePass::kBufferSize, 300 * 1024);
+  return strInput;
+}
+
+const std::string& ManyBuffersOutput() {
+  static const std::string strOutput = ConvertInMemory("/G1", ManyBuffersInput(), CFilePass::kBufferSize);
+  return strOutput;
+}
+
 std::string WholeLines(const std::string& strText, size_t nBytes) {
   const size_t nFeed = nBytes == 0 ? std::string::npos : strText.rfind('\n', nBytes - 1);
   return nFeed == std::string::npos ? std::string() : strText.substr(0, nFeed + 1);

@@ -20,5 +20,11 @@ std::string ConvertInMemory(const std::string& strMode, const std::string& strIn
 // buffers, repeated to `nSize` bytes; the last line has no line end.
 std::string EveryKindOfLine(size_t nSize, size_t nLongLine);
 
+// An input of several file buffers, of every kind of line with some longer
+// than a buffer, and what a pass in "/G1" writes for it: what the tests of
+// the whole program convert under faults.
+const std::string& ManyBuffersInput();
+const std::string& ManyBuffersOutput();
+
 // `strText` up to the end of its last whole line among the first `nBytes`.
 std::string WholeLines(const std::string& strText, size_t nBytes);
