@@ -20,7 +20,7 @@ const char* UsageText() {
          "no file is touched.\n"
          "\n"
          "Exit status: 0 after a complete conversion, 1 when a file could not\n"
-         "be opened, read or written.\n"
+         "be opened, read or written, or memory ran out.\n"
          "\n"
          "  -h, --help, /?   show this text\n"
          "  --version        show the version\n";
