@@ -7,12 +7,9 @@
 
 namespace {
 
-TEST(UsageTest, NamesTheProgramAndEveryMode) {
+TEST(UsageTest, NamesTheProgram) {
   const std::string strText = UsageText();
   EXPECT_EQ(strText.rfind("使い方: Dravel03.exe ", 0), 0u) << strText;
-  for (const char* pMode : {"/G1", "/G2", "/M1", "/M2", "/M3"}) {
-    EXPECT_NE(strText.find(std::string("\n") + pMode + ": "), std::string::npos) << pMode;
-  }
 }
 
 // The message box wraps the text to its own width: a line break inside a

@@ -23,7 +23,7 @@ void BM_ReadLines(benchmark::State& state) {
     platform.m_files["temp.txt"] = strFile;
     std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
     CLineReader reader(*pFile, CFilePass::kBufferSize, false);
-    std::string_view line;
+    CInputLine line;
     size_t nLines = 0;
     while (reader.ReadLine(line)) ++nLines;
     benchmark::DoNotOptimize(nLines);
@@ -43,8 +43,8 @@ void BM_CopyLines(benchmark::State& state) {
     std::unique_ptr<CFile> pOutput = platform.OpenForWriting("jwc_temp.txt", "temp.txt");
     CLineReader reader(*pInput, CFilePass::kBufferSize, false);
     CLineWriter writer(*pOutput, CFilePass::kBufferSize, false);
-    std::string_view line;
-    while (reader.ReadLine(line)) writer.WriteLine({line});
+    CInputLine line;
+    while (reader.ReadLine(line)) writer.WriteLine(COutputLine::AsRead(line.text));
     writer.Flush();
     benchmark::DoNotOptimize(platform.m_files["jwc_temp.txt"].size());
   }

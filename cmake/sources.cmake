@@ -37,16 +37,14 @@ add_library(dravel03_core STATIC
   fields/short_decimal.cpp
   fields/record_head.cpp
   fields/read_index.cpp
-  convert/dravel03_doc.cpp
-  convert/dispatch_record.cpp
   geometry/placement.cpp
-  geometry/flip_placement.cpp
-  geometry/shift_anchor.cpp
-  geometry/skew_to_reference.cpp
+  geometry/text_box.cpp
+  geometry/reference_line.cpp
   geometry/number_format.cpp
-  geometry/accepts_direction.cpp
-  geometry/flip_text_record.cpp
-  geometry/place_by_reference.cpp
+  convert/dravel03_doc.cpp
+  convert/run_mode.cpp
+  convert/dispatch_record.cpp
+  convert/rewrites.cpp
   run/line_reader.cpp
   run/line_writer.cpp
   run/background_task.cpp

@@ -17,9 +17,6 @@ bool HasPrefix(std::string_view strKey, const char (&prefix)[3]) {
 // The index of an "lg", "cn" or "cc" record: its first field's last byte.
 int32_t IndexCharacter(std::string_view strKey) { return CFieldList::ReadIndex(strKey.substr(strKey.size() - 1)); }
 
-// A line written in one piece: the line itself, or "hd".
-COutputLine Written(std::string_view text) { return {text}; }
-
 // What the placement reads of a reference line: its first four fields. The
 // rest of a long line is not kept.
 std::string_view ReferenceFields(std::string_view line) {
@@ -54,13 +51,13 @@ std::optional<COutputLine> CDravel03Doc::DispatchRecord(std::string_view line, C
   // any other line, a segment most often, is copied on its first byte.
   if (!state.bInMsg) {
     const size_t nStart = line.find_first_not_of(' ');
-    if (nStart == std::string_view::npos || !IsKeywordStart(line[nStart])) return Written(line);
+    if (nStart == std::string_view::npos || !IsKeywordStart(line[nStart])) return COutputLine::AsRead(line);
   }
   const std::string_view strKey = FirstField(line);
   // No other rule takes a text record, the most common line to get here.
   if (IsTextKeyword(strKey)) return FlipTextRecord(line, state.rewritten);
 
-  if (strKey == "hq") return Written("hd"sv);
+  if (strKey == "hq") return COutputLine::NewText("hd"sv);
   if (strKey == "hs") {
     CFieldList fields;
     fields.Split(line, " ");
@@ -76,7 +73,7 @@ std::optional<COutputLine> CDravel03Doc::DispatchRecord(std::string_view line, C
   }
   if (HasPrefix(strKey, "lg")) {
     m_nLayerGroup = IndexCharacter(strKey);
-    return Written(line);
+    return COutputLine::AsRead(line);
   }
   if (HasPrefix(strKey, "cn") && strKey.size() <= 4) {
     m_nSizeIndex = IndexCharacter(strKey);
@@ -85,26 +82,26 @@ std::optional<COutputLine> CDravel03Doc::DispatchRecord(std::string_view line, C
       fields.Split(line, " ");
       m_dHeight[0] = CFieldList::ReadNumber(fields.m_strField[2]);
     }
-    return Written(line);
+    return COutputLine::AsRead(line);
   }
   if (strKey == "msg") {
     state.bInMsg = true;
-    return Written(line);
+    return COutputLine::AsRead(line);
   }
   if (strKey == "#") {
     state.bInMsg = false;
-    return Written(line);
+    return COutputLine::AsRead(line);
   }
   // A first field that reads as a number other than 0 is no keyword; only
   // inside a msg block does it matter.
   if (state.bInMsg && CFieldList::ReadNumber(strKey) != 0) {
     state.strReference.assign(ReferenceFields(line));
-    return Written(line);
+    return COutputLine::AsRead(line);
   }
   if (strKey == "cs") {
     return state.bInMsg ? PlaceByReference(state.strReference, line, state.rewritten)
                         : FlipTextRecord(line, state.rewritten);
   }
   if (HasPrefix(strKey, "cc")) m_nAlign = IndexCharacter(strKey);
-  return Written(line);
+  return COutputLine::AsRead(line);
 }

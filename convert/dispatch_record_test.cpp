@@ -6,8 +6,8 @@
 
 #include "convert/dravel03_doc.h"
 #include "convert/pass_state.h"
-#include "geometry/number_format.h"
 #include "platform/platform.h"
+#include "tests/line_text.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "convert/dravel03_doc.h"
 
+#include "geometry/text_box.h"
+
 CDravel03Doc::CDravel03Doc(CPlatform& platform, std::string strFirstArgument)
     : m_platform(platform), m_strFirstArgument(std::move(strFirstArgument)) {}
 
@@ -10,4 +12,12 @@ double CDravel03Doc::ScaledHeight() const {
   const double dScale = bScale ? static_cast<double>(m_nScale[m_nLayerGroup]) : 0.0;
   const double dHeight = bHeight ? m_dHeight[m_nSizeIndex] : 0.0;
   return dScale * dHeight;
+}
+
+void CDravel03Doc::FlipPlacement(CPlacement& placement) const { ::FlipPlacement(placement, ScaledHeight()); }
+
+void CDravel03Doc::ShiftAnchor(CPlacement& placement) const { ::ShiftAnchor(placement, m_nAlign, ScaledHeight()); }
+
+bool CDravel03Doc::IsSkewToReference(const CPlacement& placement) const {
+  return ::IsSkewToReference(placement, m_dRef);
 }

@@ -7,6 +7,7 @@
 
 #include "convert/output_line.h"
 #include "framework/document.h"
+#include "geometry/reference_line.h"
 
 class CFilePass;
 class CPlacement;
@@ -20,12 +21,13 @@ struct CPassState;
 //
 //   run/new_document.cpp        NewDocument, SelectMode: the run mode
 //   run/convert.cpp             Convert: the pass over the two files
-//   convert/dravel03_doc.cpp    the constructor, ScaledHeight
 //   convert/dispatch_record.cpp DispatchRecord: what a line does and becomes
-//   geometry/flip_placement.cpp, shift_anchor.cpp, skew_to_reference.cpp,
-//   accepts_direction.cpp       the geometric steps and tests
-//   geometry/flip_text_record.cpp, place_by_reference.cpp
-//                               the two record rewrites
+//   convert/rewrites.cpp        FlipTextRecord, PlaceByReference
+//   convert/dravel03_doc.cpp    the constructor, ScaledHeight and the
+//                               geometric steps with the current settings
+//
+// The arithmetic of the steps is in geometry/, the run modes' rules in
+// convert/run_mode.h.
 class CDravel03Doc : public CDocument {
  public:
   static constexpr int kScaleCount = 17;
@@ -49,13 +51,11 @@ class CDravel03Doc : public CDocument {
   // text refers to `line` or to `state`, until the next call.
   std::optional<COutputLine> DispatchRecord(std::string_view line, CPassState& state);
 
-  // The geometric steps; each changes only the placement it is given.
+  // The geometric steps with the settings as they stand; each changes only
+  // the placement it is given.
   void FlipPlacement(CPlacement& placement) const;
   void ShiftAnchor(CPlacement& placement) const;
   bool IsSkewToReference(const CPlacement& placement) const;
-  // Whether "/G1" or "/G2" reads a text record with this keyword and
-  // direction the right way round, so that it stays as it is.
-  bool AcceptsDirection(std::string_view strKeyword, double dx, double dy) const;
 
   // The height of the text in record coordinates, from the current layer
   // group's scale and size index's height.
@@ -69,7 +69,7 @@ class CDravel03Doc : public CDocument {
   // The settings. Every value is defined before any record sets it: all
   // zero, both indexes inside their tables.
   int32_t m_nAlign = 0;
-  double m_dRef[4] = {};  // x1, y1, x2, y2 of the reference line
+  CReferenceLine m_dRef;  // the reference line of the "cs" record being placed
   int32_t m_nSizeIndex = 0;
   int32_t m_nLayerGroup = 0;
   std::string m_strMode;
@@ -78,10 +78,6 @@ class CDravel03Doc : public CDocument {
   double m_dHeight[kHeightCount] = {};
 
  private:
-  // Compared as views: the inline compare of std::string_view costs far less
-  // per line than std::string's out-of-line compare with a C string.
-  bool IsMode(std::string_view strMode) const { return std::string_view(m_strMode) == strMode; }
-  bool IsFlipMode() const { return IsMode("/G1") || IsMode("/G2"); }
   void ReportError(const std::string& strText);
 
   CPlatform& m_platform;

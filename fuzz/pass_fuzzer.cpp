@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "convert/dravel03_doc.h"
+#include "convert/run_mode.h"
 #include "fuzz/require.h"
 #include "tests/memory_platform.h"
 #include "tests/pass_check.h"
@@ -31,12 +33,16 @@ std::string Convert(const std::string& strMode, const std::string& strInput, siz
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   const std::string strInput(reinterpret_cast<const char*>(pData), nSize);
   const size_t nBufferSize = nSize == 0 ? 1 : 1 + pData[nSize - 1] % 64;
-  for (const char* pMode : {"", "/G1", "/G2", "/G3", "/M1", "/M2", "/M3"}) {
-    const std::string strOutput = Convert(pMode, strInput, nBufferSize);
+  // Every mode a host passes, "/G3" which some of them select, and none.
+  std::vector<std::string> modes(1, "/G3");
+  for (std::string_view mode : HostModes()) modes.emplace_back(mode);
+  modes.emplace_back();
+  for (const std::string& strMode : modes) {
+    const std::string strOutput = Convert(strMode, strInput, nBufferSize);
     const std::string strProblem = CheckPassOutput(strInput, strOutput);
-    Require(strProblem.empty(), std::string(pMode) + ": " + strProblem);
-    if (std::string_view(pMode) == "/G1") {
-      Require(Convert(pMode, strInput, 4096) == strOutput, "the buffer size changed the output");
+    Require(strProblem.empty(), strMode + ": " + strProblem);
+    if (strMode == modes[1]) {
+      Require(Convert(strMode, strInput, 4096) == strOutput, "the buffer size changed the output");
     }
   }
   return 0;

@@ -155,12 +155,6 @@ CDecimal RoundTo15Digits(double dMagnitude) {
   return decimal;
 }
 
-// The writers below copy in fixed widths and may write scratch bytes past
-// the end of the number, up to kNumberRoom bytes from where it starts; the
-// caller's buffer has that room, and the returned end is the number's.
-constexpr size_t kNumberRoom = 40;
-static_assert(kNumbersRoom == 4 * (1 + kNumberRoom) + 1, "WriteNumbers writes four of them");
-
 char* CopyText(char* pOut, std::string_view text) {
   std::memcpy(pOut, text.data(), text.size());
   return pOut + text.size();
@@ -232,7 +226,7 @@ char* WriteNotFinite(char* pOut, double dValue) {
   return CopyText(pOut, std::signbit(dValue) ? "-1.#QNAN" : "1.#QNAN");
 }
 
-// Writes the number at pOut, which has kNumberRoom bytes; returns its end.
+// Writes the number at pOut, which has kOneNumberRoom bytes; returns its end.
 char* WriteNumber(char* pOut, double dValue) {
   if (!std::isfinite(dValue)) return WriteNotFinite(pOut, dValue);
   // The sign without a branch: signs come in no order a branch could learn.
@@ -252,7 +246,7 @@ char* WriteNumber(char* pOut, double dValue) {
 }  // namespace
 
 void AppendNumber(std::string& strOut, double dValue) {
-  char text[kNumberRoom];
+  char text[kOneNumberRoom];
   const char* pEnd = WriteNumber(text, dValue);
   strOut.append(text, static_cast<size_t>(pEnd - text));
 }
@@ -263,20 +257,11 @@ std::string FormatNumber(double dValue) {
   return strOut;
 }
 
-char* WriteNumbers(char* pOut, const double (&dNumber)[4]) {
+char* WriteRecordNumbers(char* pOut, const double (&dNumber)[4]) {
   for (double dValue : dNumber) {
     *pOut++ = ' ';
     pOut = WriteNumber(pOut, dValue);
   }
   *pOut++ = ' ';
   return pOut;
-}
-
-std::string LineText(const COutputLine& line) {
-  if (line.pRecord == nullptr) return std::string(line.strText);
-  char numbers[kNumbersRoom];
-  const char* pEnd = WriteNumbers(numbers, line.pRecord->dNumber);
-  return std::string(line.pRecord->strKeyword)
-      .append(numbers, static_cast<size_t>(pEnd - numbers))
-      .append(line.pRecord->strText);
 }

@@ -1,9 +1,7 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
-#include <string_view>
-
-#include "convert/output_line.h"
 
 // The number output rule of every rewritten record: 15 significant digits
 // from two half-up roundings of the exact value (to 17 digits, then to 15);
@@ -15,14 +13,15 @@ void AppendNumber(std::string& strOut, double dValue);
 
 std::string FormatNumber(double dValue);
 
-// The room that WriteNumbers may use.
-constexpr size_t kNumbersRoom = 4 * (1 + 40) + 1;
+// The room that writing one number may use: the writers copy in fixed
+// widths and may put scratch bytes past the number's end, up to this far
+// from its start.
+constexpr size_t kOneNumberRoom = 40;
+
+// The room that WriteRecordNumbers may use: four numbers and five blanks.
+constexpr size_t kRecordNumbersRoom = 4 * (1 + kOneNumberRoom) + 1;
 
 // The four numbers of a rewritten record with a blank before each and after
-// the last, " x y dx dy ", at pOut, which has kNumbersRoom bytes; returns
-// their end.
-char* WriteNumbers(char* pOut, const double (&dNumber)[4]);
-
-// The text of an output line: the text as it is, or the rewritten record
-// written out.
-std::string LineText(const COutputLine& line);
+// the last, " x y dx dy ", at pOut, which has kRecordNumbersRoom bytes;
+// returns their end.
+char* WriteRecordNumbers(char* pOut, const double (&dNumber)[4]);

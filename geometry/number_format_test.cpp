@@ -172,11 +172,19 @@ TEST(NumberFormatTest, AgreesWithTheExactValueOnExactHalves) {
   }
 }
 
-TEST(RecordLineTest, JoinsKeywordNumbersAndText) {
-  CRewrittenRecord record;
-  EXPECT_EQ(LineText(Rewritten(record, "ch", -20, 17.5, 30, -0.0, "HELLO WORLD")), "ch -20 17.5 30 0 HELLO WORLD");
-  EXPECT_EQ(LineText(Rewritten(record, "cs", 1, 2, 3, 4, "")), "cs 1 2 3 4 ");
-  EXPECT_EQ(LineText({"as it is", nullptr}), "as it is");
+TEST(WriteRecordNumbersTest, PutsABlankBeforeEachAndAfterTheLast) {
+  const struct {
+    double numbers[4];
+    const char* text;
+  } cases[] = {
+      {{-20, 17.5, 30, -0.0}, " -20 17.5 30 0 "},
+      {{1e-300, -1.7976931348623157e308, 0.1, 1.0 / 3}, " 1e-300 -1.79769313486232e+308 0.1 0.333333333333333 "},
+  };
+  for (const auto& c : cases) {
+    char out[kRecordNumbersRoom];
+    const char* pEnd = WriteRecordNumbers(out, c.numbers);
+    EXPECT_EQ(std::string(static_cast<const char*>(out), pEnd), c.text);
+  }
 }
 
 }  // namespace

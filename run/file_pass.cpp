@@ -29,12 +29,14 @@ void CFilePass::OpenOutput(const std::string& strName, const std::string& strInp
 
 void CFilePass::OpenInput(const std::string& strName) {
   m_pInput = m_platform.OpenForReading(strName);
-  m_pReader = std::make_unique<CLineReader>(*m_pInput, m_nBufferSize, m_bThreads);
+  // The unchanged run lies in the reader's buffer: it goes to the writer
+  // before the buffer is filled again.
+  m_pReader = std::make_unique<CLineReader>(*m_pInput, m_nBufferSize, m_bThreads, [this] { WriteUnchangedRun(); });
 }
 
 void CFilePass::WriteUnchangedRun() {
   if (m_run.empty()) return;
-  m_pWriter->WriteAsRead(m_run);
+  m_pWriter->WriteWithLineEnds(m_run);
   m_run = std::string_view();
 }
 

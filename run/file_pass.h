@@ -12,14 +12,15 @@ class CFile;
 class CPlatform;
 
 // The two files of one conversion pass: the input read line by line, and
-// for each line the text written in its place, with CR LF. Whatever goes
-// wrong, the output holds whole lines: those handled before the fault.
+// for each line the text written in its place, with the line end. Whatever
+// goes wrong, the output holds whole lines: those handled before the fault.
 //
 // For speed, the next buffer of input is read, and the last full batch of
 // output written out (the numbers of rewritten records turned into text on
 // the way), by threads of their own while the pass converts (see
-// CBackgroundTask and CLineWriter); and a run of unchanged lines that end in
-// CR LF goes to the writer as it was read, in one piece.
+// CBackgroundTask and CLineWriter); and a run of lines written as they were
+// read, which already end in the output's line end, goes to the writer in
+// one piece, as it lies in the input's buffer.
 class CFilePass {
  public:
   static constexpr size_t kBufferSize = 256 * 1024;
@@ -42,21 +43,16 @@ class CFilePass {
   // call; false at the end of the input. Throws a CFileException when
   // reading fails, std::bad_alloc when the line cannot be held.
   bool ReadLine(std::string_view& line) {
-    if (!m_pReader->ReadBufferedLine(line)) {
-      WriteUnchangedRun();  // before the buffer it lies in is read again
-      if (!m_pReader->ReadLineAcrossBuffers(line)) return false;
-    }
-    m_line = line;
+    if (!m_pReader->ReadLine(m_line)) return false;
+    line = m_line.text;
     return true;
   }
 
   // Writes the text for the line read last. Throws a CFileException when
   // writing fails, at once or at a later call.
   void WriteLine(const COutputLine& text) {
-    const std::string_view asRead = m_pReader->LastLineAsRead();
-    if (text.pRecord == nullptr && text.strText.data() == m_line.data() && text.strText.size() == m_line.size() &&
-        asRead.size() == m_line.size() + 2) {
-      AddToUnchangedRun(asRead);
+    if (text.GetKind() == COutputLine::Kind::kAsRead && EndsInLineEnd(m_line)) {
+      AddToUnchangedRun(m_line.asRead);
       return;
     }
     WriteUnchangedRun();
@@ -75,6 +71,11 @@ class CFilePass {
   const std::string& InputPath() const;
 
  private:
+  // Whether the line as read is its text and the output's line end.
+  static bool EndsInLineEnd(const CInputLine& line) {
+    return line.asRead.size() == line.text.size() + CLineWriter::kLineEnd.size() &&
+           line.asRead.substr(line.text.size()) == CLineWriter::kLineEnd;
+  }
   void AddToUnchangedRun(std::string_view asRead) {
     if (m_run.data() + m_run.size() != asRead.data()) {
       WriteUnchangedRun();
@@ -93,6 +94,6 @@ class CFilePass {
   // After the files: they end first.
   std::unique_ptr<CLineWriter> m_pWriter;
   std::unique_ptr<CLineReader> m_pReader;
-  std::string_view m_line;  // the line read last
-  std::string_view m_run;   // unchanged lines as read, not yet written
+  CInputLine m_line;       // the line read last
+  std::string_view m_run;  // lines written as read, with their line ends, not yet written out
 };

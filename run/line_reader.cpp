@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "platform/file.h"
 
@@ -12,13 +13,15 @@ constexpr char kEndOfInput = 0x1A;
 
 }  // namespace
 
-CLineReader::CLineReader(CFile& file, size_t nBufferSize, bool bThread)
+CLineReader::CLineReader(CFile& file, size_t nBufferSize, bool bThread, std::function<void()> beforeRefill)
     : m_file(file),
+      m_beforeRefill(std::move(beforeRefill)),
       m_buffer(nBufferSize),
       m_readAhead([this] { m_nReadAhead = m_file.Read(m_spare.data(), m_spare.size()); }, bThread) {}
 
 bool CLineReader::Fill() {
   if (m_bInputEnded) return false;
+  if (m_beforeRefill) m_beforeRefill();
   m_nPos = 0;
   m_nEnd = ReadNext();
   if (m_nEnd == 0) {
@@ -64,14 +67,13 @@ void CLineReader::AppendToLongLine(const char* pData, size_t nSize) {
   m_nLongLine += nSize;
 }
 
-// A line that runs past the end of the buffer, or the first line after it.
-bool CLineReader::ReadLineAcrossBuffers(std::string_view& line) {
-  m_lastAsRead = std::string_view();
+bool CLineReader::ReadLineAcrossBuffers(CInputLine& line) {
+  line.asRead = std::string_view();
   m_nLongLine = 0;
   for (;;) {
     if (m_nPos == m_nEnd && !Fill()) {
       if (m_nLongLine == 0) return false;
-      line = std::string_view(m_longLine.data(), m_nLongLine);  // the last line, without a line end
+      line.text = std::string_view(m_longLine.data(), m_nLongLine);  // the last line, without a line end
       return true;
     }
     const char* pStart = m_buffer.data() + m_nPos;
@@ -86,11 +88,12 @@ bool CLineReader::ReadLineAcrossBuffers(std::string_view& line) {
     const size_t nLength = static_cast<size_t>(static_cast<const char*>(pFeed) - pStart);
     m_nPos += nLength + 1;
     if (m_nLongLine == 0) {
-      line = WithoutCarriageReturn(std::string_view(pStart, nLength));
+      line.asRead = std::string_view(pStart, nLength + 1);
+      line.text = WithoutCarriageReturn(std::string_view(pStart, nLength));
       return true;
     }
     AppendToLongLine(pStart, nLength);
-    line = WithoutCarriageReturn(std::string_view(m_longLine.data(), m_nLongLine));
+    line.text = WithoutCarriageReturn(std::string_view(m_longLine.data(), m_nLongLine));
     return true;
   }
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file.h"
@@ -22,8 +23,8 @@ std::vector<std::string> ReadAll(const std::string& data, size_t nChunk, bool bT
   std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
   CLineReader reader(*pFile, nBufferSize, bThread);
   std::vector<std::string> lines;
-  std::string_view line;
-  while (reader.ReadLine(line)) lines.emplace_back(line);
+  CInputLine line;
+  while (reader.ReadLine(line)) lines.emplace_back(line.text);
   return lines;
 }
 
@@ -81,8 +82,8 @@ TEST(LineReaderTest, AFailedReadShowsWhenItsBytesAreNeeded) {
       std::vector<std::string> lines;
       std::string strCaught;
       try {
-        std::string_view line;
-        while (reader.ReadLine(line)) lines.emplace_back(line);
+        CInputLine line;
+        while (reader.ReadLine(line)) lines.emplace_back(line.text);
       } catch (const CFileException& e) {
         strCaught = e.FileName();
       }
@@ -98,7 +99,7 @@ TEST(LineReaderTest, ReadsNothingAfterTheEndByte) {
   platform.m_nReadChunk = 4;
   std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
   CLineReader reader(*pFile, CFilePass::kBufferSize, false);
-  std::string_view line;
+  CInputLine line;
   while (reader.ReadLine(line)) {
   }
   size_t nRead = 0;
@@ -106,17 +107,39 @@ TEST(LineReaderTest, ReadsNothingAfterTheEndByte) {
   EXPECT_EQ(nRead, 4u);
 }
 
-TEST(LineReaderTest, GivesBufferedLinesAsTheyWereRead) {
+TEST(LineReaderTest, GivesLinesAsTheyWereRead) {
   CMemoryPlatform platform;
   platform.m_files["temp.txt"] = "a\r\nb\nc\r\r\n\r\nd";
   std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
   CLineReader reader(*pFile, CFilePass::kBufferSize, false);
   std::vector<std::string> asRead;
-  std::string_view line;
-  while (reader.ReadLine(line)) asRead.emplace_back(reader.LastLineAsRead());
-  // The buffer is filled on the first read, across buffers; the last line
-  // has no line feed and is read across buffers too.
-  EXPECT_EQ(asRead, (std::vector<std::string>{"", "b\n", "c\r\r\n", "\r\n", ""}));
+  CInputLine line;
+  while (reader.ReadLine(line)) asRead.emplace_back(line.asRead);
+  // The last line has no line end: there is nothing to give as read.
+  EXPECT_EQ(asRead, (std::vector<std::string>{"a\r\n", "b\n", "c\r\r\n", "\r\n", ""}));
+}
+
+TEST(LineReaderTest, CallsBeforeRefillingWhileTheLinesAsReadAreWhole) {
+  // Buffers of 8 bytes, so that lines fall across them: at each refill, the
+  // lines given as read since the last one still hold their bytes.
+  const std::string data = "ab\ncd\nef\r\ngh\nlonger line\nij\r\nk\n\nlm\nno";
+  for (bool bThread : {false, true}) {
+    CMemoryPlatform platform;
+    platform.m_files["temp.txt"] = data;
+    std::unique_ptr<CFile> pFile = platform.OpenForReading("temp.txt");
+    std::vector<std::pair<std::string_view, std::string>> given;  // as read, and a copy
+    std::string checked;
+    CLineReader reader(*pFile, 8, bThread, [&] {
+      for (const auto& [view, copy] : given) {
+        EXPECT_EQ(view, copy) << bThread;
+        checked += view;
+      }
+      given.clear();
+    });
+    CInputLine line;
+    while (reader.ReadLine(line)) given.emplace_back(line.asRead, std::string(line.asRead));
+    EXPECT_EQ(checked, "ab\ncd\ngh\nij\r\nk\n\nlm\n") << bThread;
+  }
 }
 
 TEST(LineReaderTest, KeepsLongLinesWhole) {

@@ -15,7 +15,7 @@ constexpr size_t kLeastBatch = 64;
 CLineWriter::CLineWriter(CFile& file, size_t nBufferSize, bool bThread)
     : m_file(file),
       m_batch(std::max(nBufferSize, kLeastBatch)),
-      m_out(std::max(nBufferSize, kNumbersRoom)),
+      m_out(std::max(nBufferSize, kRecordNumbersRoom)),
       m_writeBehind([this] { WriteBatch(); }, bThread) {}
 
 void CLineWriter::WriteRecord(const CRewrittenRecord& record) {
@@ -25,7 +25,7 @@ void CLineWriter::WriteRecord(const CRewrittenRecord& record) {
     if (m_nUsed + sizeof(CEntry) + sizeof record.dNumber > m_batch.size()) HandOff();
     Add(kNumbers, record.dNumber, sizeof record.dNumber);
     WriteInPieces(record.strText);
-    WriteInPieces("\r\n");
+    WriteInPieces(kLineEnd);
     return;
   }
   Add(kBytes, record.strKeyword.data(), record.strKeyword.size());
@@ -81,13 +81,13 @@ void CLineWriter::WriteBatch() {
     std::memcpy(&entry, p, sizeof entry);
     p += sizeof entry;
     if (entry.nKind == kNumbers) {
-      if (m_out.size() - m_nOut < kNumbersRoom) WriteOut();
+      if (m_out.size() - m_nOut < kRecordNumbersRoom) WriteOut();
       double dNumber[4];
       std::memcpy(dNumber, p, sizeof dNumber);
-      m_nOut = static_cast<size_t>(WriteNumbers(m_out.data() + m_nOut, dNumber) - m_out.data());
+      m_nOut = static_cast<size_t>(WriteRecordNumbers(m_out.data() + m_nOut, dNumber) - m_out.data());
     } else {
       Put(p, entry.nSize);
-      if (entry.nKind == kLine) Put("\r\n", 2);
+      if (entry.nKind == kLine) Put(kLineEnd.data(), kLineEnd.size());
     }
     p += entry.nSize;
   }

@@ -10,7 +10,7 @@
 
 class CFile;
 
-// Writes lines, each followed by CR LF. The lines are gathered in a batch,
+// Writes lines, each followed by the line end, CR LF. The lines are gathered in a batch,
 // as they are given: texts as bytes, a rewritten record's numbers as they
 // are. A full batch is written out by a CBackgroundTask, which turns the
 // numbers into text (by the number output rule) and writes the bytes, while
@@ -21,24 +21,27 @@ class CFile;
 // where it can be cut, and nothing more is written.
 class CLineWriter {
  public:
+  // What ends every line written.
+  static constexpr std::string_view kLineEnd = "\r\n";
+
   // `nBufferSize` is the size of a batch and of the output written at a
   // time; small sizes are raised to what one entry needs.
   CLineWriter(CFile& file, size_t nBufferSize, bool bThread);
 
   // A line that fits in the batch, nearly every line, is taken inline.
   void WriteLine(const COutputLine& line) {
-    if (line.pRecord != nullptr) {
-      WriteRecord(*line.pRecord);
-    } else if (m_nUsed + sizeof(CEntry) + line.strText.size() <= m_batch.size()) {
-      Add(kLine, line.strText.data(), line.strText.size());
+    if (line.GetKind() == COutputLine::Kind::kRecord) {
+      WriteRecord(line.Record());
+    } else if (m_nUsed + sizeof(CEntry) + line.Text().size() <= m_batch.size()) {
+      Add(kLine, line.Text().data(), line.Text().size());
     } else {
-      WriteInPieces(line.strText);
-      WriteInPieces("\r\n");
+      WriteInPieces(line.Text());
+      WriteInPieces(kLineEnd);
     }
   }
 
-  // Writes bytes as they are: lines with their line ends.
-  void WriteAsRead(std::string_view bytes) { WriteInPieces(bytes); }
+  // Writes lines that already end in kLineEnd, as they are.
+  void WriteWithLineEnds(std::string_view bytes) { WriteInPieces(bytes); }
 
   // Writes everything given so far, and waits until it is written. After a
   // failed write it does nothing.
@@ -46,7 +49,7 @@ class CLineWriter {
 
  private:
   // The head of each piece of a batch.
-  enum Kind : uint32_t { kBytes, kLine, kNumbers };  // as they are; with CR LF; four doubles
+  enum Kind : uint32_t { kBytes, kLine, kNumbers };  // as they are; with the line end; four doubles
   struct CEntry {
     uint32_t nKind;
     uint32_t nSize;  // the bytes that follow

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/file.h"
+#include "tests/line_text.h"
 #include "tests/memory_platform.h"
 #include "tests/pass_run.h"
 
@@ -25,16 +26,16 @@ const std::string kLong(300, 'L');  // longer than a small batch
 // Texts, records and bytes as read, short and longer than a batch.
 void WriteTheSequence(CLineWriter& writer) {
   CRewrittenRecord record;
-  writer.WriteLine({"ab"});
-  writer.WriteAsRead("cd\r\n");
-  writer.WriteLine(Rewritten(record, "ch", -20, 17.5, 30, -0.0, "HELLO WORLD"));
-  writer.WriteLine({""});
-  writer.WriteAsRead("0123456789abcdef\r\nfghij\r\n");
-  writer.WriteLine({kLong});
-  writer.WriteLine(Rewritten(record, "cs", 1e-300, 2, 0.1, 4, kLong));
-  writer.WriteAsRead(kLong + "\n");
-  writer.WriteLine(Rewritten(record, "cv", 1, 2, 3, 4, ""));
-  writer.WriteLine({"x"});
+  writer.WriteLine(COutputLine::AsRead("ab"));
+  writer.WriteWithLineEnds("cd\r\n");
+  writer.WriteLine(RewrittenLine(record, "ch", -20, 17.5, 30, -0.0, "HELLO WORLD"));
+  writer.WriteLine(COutputLine::AsRead(""));
+  writer.WriteWithLineEnds("0123456789abcdef\r\nfghij\r\n");
+  writer.WriteLine(COutputLine::AsRead(kLong));
+  writer.WriteLine(RewrittenLine(record, "cs", 1e-300, 2, 0.1, 4, kLong));
+  writer.WriteWithLineEnds(kLong + "\n");
+  writer.WriteLine(RewrittenLine(record, "cv", 1, 2, 3, 4, ""));
+  writer.WriteLine(COutputLine::AsRead("x"));
   writer.Flush();
 }
 

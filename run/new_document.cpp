@@ -1,4 +1,5 @@
 #include "convert/dravel03_doc.h"
+#include "convert/run_mode.h"
 
 bool CDravel03Doc::NewDocument() {
   if (!CDocument::NewDocument()) return false;
@@ -7,12 +8,4 @@ bool CDravel03Doc::NewDocument() {
   return true;
 }
 
-// "/M1" to "/M3" run as "/G3" with that sub-mode; any other first argument
-// is the run mode as it stands.
-void CDravel03Doc::SelectMode() {
-  m_strMode = m_strFirstArgument;
-  if (m_strMode == "/M1" || m_strMode == "/M2" || m_strMode == "/M3") {
-    m_strSubMode = m_strMode;
-    m_strMode = "/G3";
-  }
-}
+void CDravel03Doc::SelectMode() { SelectRunMode(m_strFirstArgument, m_strMode, m_strSubMode); }

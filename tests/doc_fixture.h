@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "convert/dravel03_doc.h"
-#include "geometry/number_format.h"
+#include "tests/line_text.h"
 
 // A document whose scaled text height is `dHeight` (layer group 0 with scale
 // 1 or -1, size index 1), for tests of the steps and rewrites.

@@ -1,0 +1,48 @@
+#include "geometry/text_box.h"
+
+#include <cmath>
+
+bool AcceptsDirection(ReadingDirection reading, std::string_view strKeyword, double dx, double dy) {
+  // A text read downwards is tested as if it were turned a quarter turn
+  // counter-clockwise, so that both readings share one rule.
+  const bool bDown = reading == ReadingDirection::kDown;
+  const double a = bDown ? dy * -1.0 : dx;
+  const double b = bDown ? dx : dy;
+  if (strKeyword == "cv") return b < 0 || (b == 0 && a > 0);
+  return a > 0 || (a == 0 && b > 0);
+}
+
+void FlipPlacement(CPlacement& p, double dHeight) {
+  const double dLength = std::sqrt(p.dx * p.dx + p.dy * p.dy);
+  const double k = dHeight / dLength;
+  p.x = (p.dx + p.x) - k * p.dy;
+  p.y = (k * p.dx + p.y) + p.dy;
+}
+
+// The point moves by -(a/2)·d - (r/2)·H·n. Across the direction H is
+// multiplied by the component before the division by the length, unlike
+// in FlipPlacement: the two round differently, and each keeps its own.
+void ShiftAnchor(CPlacement& p, int32_t nAlign, double dHeight) {
+  if (nAlign < 1 || nAlign > 8) return;
+  const double dLength = std::sqrt(p.dx * p.dx + p.dy * p.dy);
+  switch (nAlign % 3) {
+    case 1:
+      p.x = p.x - p.dx * 0.5;
+      p.y = p.y - p.dy * 0.5;
+      break;
+    case 2:
+      p.x = p.x - p.dx;
+      p.y = p.y - p.dy;
+      break;
+  }
+  switch (nAlign / 3) {
+    case 1:
+      p.x = ((dHeight * p.dy) / dLength) * 0.5 + p.x;
+      p.y = p.y - ((dHeight * p.dx) / dLength) * 0.5;
+      break;
+    case 2:
+      p.x = (dHeight * p.dy) / dLength + p.x;
+      p.y = p.y - (dHeight * p.dx) / dLength;
+      break;
+  }
+}
