@@ -21,6 +21,14 @@ class CFileException : public std::runtime_error {
 
 // A file open for exclusive use: no other process can open it until it is
 // closed. Every failure throws a CFileException carrying FullPath().
+//
+// Threads: the pass reads ahead and writes behind on worker threads of its
+// own, so Read, Write and the CFileException they throw may run on a thread
+// other than the one that opened the file; FullPath, which they read, never
+// changes after the open. One call at a time on each file: the pass waits
+// for a worker's call to end before it makes the next call on that file,
+// CutBack and Close included, which it makes on its own thread. Calls on
+// the input and on the output may run at the same time.
 class CFile {
  public:
   virtual ~CFile() = default;

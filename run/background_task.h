@@ -13,6 +13,9 @@
 // for: at the point where a thread's result would be taken, so that both
 // ways read and write the same bytes in the same order and meet a failure at
 // the same place.
+//
+// Start and Wait are called by the owner's thread alone; the operation runs
+// on the task's thread, or on the owner's within Wait.
 class CBackgroundTask {
  public:
   CBackgroundTask(std::function<void()> task, bool bThread);
@@ -34,11 +37,13 @@ class CBackgroundTask {
   void Run();
 
   const std::function<void()> m_task;
-  bool m_bThread;  // a thread is wanted, and none has failed to start
+  bool m_bThread;  // a thread is wanted, and none has failed to start; the owner's thread only
+  // Guards m_bPending, m_bStop and m_error, which both threads use once the
+  // task's thread runs; m_changed tells of a change to any of them.
   std::mutex m_mutex;
   std::condition_variable m_changed;
   bool m_bPending = false;  // started and not yet done
-  bool m_bStop = false;
+  bool m_bStop = false;     // the task's thread is to end
   std::exception_ptr m_error;
   std::thread m_thread;  // last: it ends before the rest does
 };
