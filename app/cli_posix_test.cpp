@@ -1,90 +1,133 @@
+// The program as a command: its arguments, files, messages and exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "tests/program_run_posix.h"
 #include "tests/test_support.h"
 
 namespace {
 
-struct RunResult {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-// Runs the program in the current directory with `args` (shell words).
-RunResult RunProgram(const std::string& args) {
-  const std::string command = std::string(DRAVEL03_EXE) + " " + args + " >out.log 2>err.log </dev/null";
-  const int raw = std::system(command.c_str());
-  RunResult result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadBytes("out.log"), ReadBytes("err.log")};
-  std::remove("out.log");
-  std::remove("err.log");
-  return result;
-}
-
+// A text record that reads the wrong way round under "/G1", one that does
+// under "/G2", and a "cs" record of a msg block with its reference line: each
+// mode changes them in its own way, and any other argument not at all.
 TEST(CommandLineTest, ConvertsInEveryMode) {
-  for (const char* mode : {"/G1", "/G2", "/M1", "/M2", "/M3", "", "/g1", "-G1", "/p", "/dde", "-Embedding"}) {
+  const std::string strInput =
+      "hq x\nhs 1\nhch 2.5\ncn1\n"
+      "ch 10 20 -30 -10 ABC\nch 10 20 0 30 UP\r\n"
+      "msg\n10 50 110 50\ncs 80 40 -30 0 CS\n#\n";
+  const std::string strHead = "hd\r\ncn1\r\n";
+  const std::string strUnchanged = "ch 10 20 -30 -10 ABC\r\nch 10 20 0 30 UP\r\n";
+  const std::string strBlock = "msg\r\n10 50 110 50\r\n";
+  const std::string strTail = "#\r\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string texts;  // the two text records
+    std::string cs;     // the "cs" record
+  } cases[] = {
+      {{"/G1"}, "ch -19.2094305849579 7.62829175487371 30 10 ABC\r\nch 10 20 0 30 UP\r\n", "cs 50 60 30 0 CS\r\n"},
+      {{"/G2"}, "ch 10 20 -30 -10 ABC\r\nch 7.5 50 0 -30 UP\r\n", "cs 50 37.5 30 0 CS\r\n"},
+      {{"/M1"}, strUnchanged, "cs 50 37.5 30 0 CS\r\n"},
+      {{"/M2"}, strUnchanged, "cs 50 60 30 0 CS\r\n"},
+      {{"/M3"}, strUnchanged, "cs 80 62.5 -30 0 CS\r\n"},
+      {{"/G1", "/M2"},
+       "ch -19.2094305849579 7.62829175487371 30 10 ABC\r\nch 10 20 0 30 UP\r\n",
+       "cs 50 60 30 0 CS\r\n"},
+      {{}, strUnchanged, "cs 80 40 -30 0 CS\r\n"},
+      {{"/G3"}, strUnchanged, "cs 80 40 -30 0 CS\r\n"},
+      {{"/g1"}, strUnchanged, "cs 80 40 -30 0 CS\r\n"},
+      {{"-G1"}, strUnchanged, "cs 80 40 -30 0 CS\r\n"},
+      {{"/m3"}, strUnchanged, "cs 80 40 -30 0 CS\r\n"},
+      {{"/p"}, strUnchanged, "cs 80 40 -30 0 CS\r\n"},
+      {{"/dde"}, strUnchanged, "cs 80 40 -30 0 CS\r\n"},
+      {{"-Embedding"}, strUnchanged, "cs 80 40 -30 0 CS\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string strArgs = c.args.empty() ? "no argument" : c.args[0];
     CScratchDir dir;
-    WriteBytes("temp.txt", "hq x\nhs 1\nhch 2.5\ncn1\nab c\r\n");
-    const RunResult result = RunProgram(mode);
-    EXPECT_EQ(result.status, 0) << mode;
-    EXPECT_EQ(result.err, "") << mode;
-    EXPECT_EQ(ReadBytes("jwc_temp.txt"), "hd\r\ncn1\r\nab c\r\n") << mode;
+    WriteBytes("temp.txt", strInput);
+    const CProgramEnd end = RunProgram(c.args);
+    EXPECT_EQ(end.nStatus, 0) << strArgs;
+    EXPECT_EQ(end.strErr, "") << strArgs;
+    EXPECT_EQ(ReadBytes("jwc_temp.txt"), strHead + c.texts + strBlock + c.cs + strTail) << strArgs;
   }
-}
-
-TEST(CommandLineTest, TheFirstArgumentIsTheMode) {
-  CScratchDir dir;
-  WriteBytes("temp.txt", "hs 1\nhch 2.5\ncn1\nch 10 20 -30 0 A\n");
-  EXPECT_EQ(RunProgram("/G1 /M2").status, 0);
-  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "cn1\r\nch -20 17.5 30 0 A\r\n");
 }
 
 TEST(CommandLineTest, ADocumentNameRunsNoPass) {
-  for (const char* args : {"drawing.dat", "/G1 drawing.dat", "drawing.dat /G1"}) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"drawing.dat"}, {"/G1", "drawing.dat"}, {"drawing.dat", "/G1"}}) {
     CScratchDir dir;
     WriteBytes("temp.txt", "a\n");
     WriteBytes("jwc_temp.txt", "old");
-    const RunResult result = RunProgram(args);
-    EXPECT_EQ(result.status, 0) << args;
-    EXPECT_EQ(ReadBytes("jwc_temp.txt"), "old") << args;
+    const CProgramEnd end = RunProgram(args);
+    EXPECT_EQ(end.nStatus, 0) << args[0];
+    EXPECT_EQ(ReadBytes("jwc_temp.txt"), "old") << args[0];
   }
   CScratchDir dir;
-  EXPECT_EQ(RunProgram("drawing.dat").status, 0);
+  EXPECT_EQ(RunProgram({"drawing.dat"}).nStatus, 0);
   EXPECT_FALSE(FileExists("jwc_temp.txt"));
 }
 
 TEST(CommandLineTest, FileErrorsGiveTheMessageAndStatusOne) {
   CScratchDir dir;
-  const RunResult missing = RunProgram("/G1");
-  EXPECT_EQ(missing.status, 1);
-  EXPECT_EQ(missing.err, "Dravel03: temp.txt: ファイルがありません\n");
+  const CProgramEnd missing = RunProgram({"/G1"});
+  EXPECT_EQ(missing.nStatus, 1);
+  EXPECT_EQ(missing.strErr, "Dravel03: temp.txt: ファイルがありません\n");
   EXPECT_EQ(ReadBytes("jwc_temp.txt"), "");
 
   WriteBytes("temp.txt", "a\n");
-  std::remove("jwc_temp.txt");
-  std::system("ln -s /dev/full jwc_temp.txt");
-  const RunResult full = RunProgram("/G1");
-  EXPECT_EQ(full.status, 1);
-  EXPECT_EQ(full.err, "Dravel03: " + dir.Path() + "/jwc_temp.txt: ファイルがありません\n");
+  std::filesystem::remove("jwc_temp.txt");
+  std::filesystem::create_symlink("/dev/full", "jwc_temp.txt");
+  const CProgramEnd full = RunProgram({"/G1"});
+  EXPECT_EQ(full.nStatus, 1);
+  EXPECT_EQ(full.strErr, "Dravel03: " + dir.Path() + "/jwc_temp.txt: ファイルがありません\n");
 }
 
 TEST(CommandLineTest, HelpAndVersionTouchNoFile) {
   const struct {
-    const char* args;
+    const char* arg;
     const char* start;
   } cases[] = {{"--help", "Usage: dravel03"},
                {"-h", "Usage: dravel03"},
-               {"'/?'", "Usage: dravel03"},
+               {"/?", "Usage: dravel03"},
                {"--version", "Dravel03 1.0.0.1\n"}};
   for (const auto& c : cases) {
     CScratchDir dir;
-    const RunResult result = RunProgram(c.args);
-    EXPECT_EQ(result.status, 0) << c.args;
-    EXPECT_EQ(result.out.rfind(c.start, 0), 0u) << c.args << ": " << result.out;
-    EXPECT_FALSE(FileExists("jwc_temp.txt")) << c.args;
+    const CProgramEnd end = RunProgram({c.arg});
+    EXPECT_EQ(end.nStatus, 0) << c.arg;
+    EXPECT_EQ(end.strOut.rfind(c.start, 0), 0u) << c.arg << ": " << end.strOut;
+    EXPECT_EQ(end.strErr, "") << c.arg;
+    EXPECT_FALSE(FileExists("jwc_temp.txt")) << c.arg;
+  }
+}
+
+// What cannot be shown is an error, as with any Unix command: a message on
+// standard error and status 1.
+TEST(CommandLineTest, HelpAndVersionThatCannotBeWrittenFail) {
+  const struct {
+    const char* arg;
+    const char* output;  // where standard output goes; none when closed
+    const char* message;
+  } cases[] = {
+      {"--help", "/dev/full", "Dravel03: standard output: No space left on device\n"},
+      {"--version", "/dev/full", "Dravel03: standard output: No space left on device\n"},
+      {"--help", nullptr, "Dravel03: standard output: Bad file descriptor\n"},
+      {"--version", nullptr, "Dravel03: standard output: Bad file descriptor\n"},
+  };
+  for (const auto& c : cases) {
+    CScratchDir dir;
+    CProgramStart start;
+    start.args = {c.arg};
+    if (c.output) {
+      start.strStandardOutput = c.output;
+    } else {
+      start.closedDescriptors = {1};
+    }
+    const CProgramEnd end = RunProgram(start);
+    EXPECT_EQ(end.nStatus, 1) << c.arg << " " << (c.output ? c.output : "closed");
+    EXPECT_EQ(end.strErr, c.message) << c.arg;
   }
 }
 

@@ -18,10 +18,10 @@ bool CDravel03App::StartUp() {
   const std::string strFirstArgument = Arguments().empty() ? std::string() : Arguments()[0];
   switch (InfoRequested(strFirstArgument)) {
     case InfoRequest::Help:
-      m_platform.ShowInfo(UsageText());
+      m_bInfoFailed = !m_platform.ShowInfo(UsageText());
       return false;
     case InfoRequest::Version:
-      m_platform.ShowInfo(VersionText());
+      m_bInfoFailed = !m_platform.ShowInfo(VersionText());
       return false;
     case InfoRequest::None:
       break;
@@ -52,4 +52,6 @@ bool CDravel03App::OnCommand(int nId) {
   return CWinApp::OnCommand(nId);
 }
 
-int CDravel03App::ExitInstance() { return m_pDocument != nullptr && m_pDocument->ErrorReported() ? 1 : 0; }
+int CDravel03App::ExitInstance() {
+  return m_bInfoFailed || (m_pDocument != nullptr && m_pDocument->ErrorReported()) ? 1 : 0;
+}

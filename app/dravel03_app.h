@@ -17,10 +17,12 @@ class CDravel03App : public CWinApp {
  protected:
   bool StartUp() override;
 
-  // 1 when the pass reported a file error, otherwise 0.
+  // 1 when the pass reported a file error, or the usage or version could
+  // not be shown; otherwise 0.
   int ExitInstance() override;
 
  private:
   CPlatform& m_platform;
   CDravel03Doc* m_pDocument = nullptr;  // owned by the document template
+  bool m_bInfoFailed = false;
 };

@@ -42,7 +42,7 @@ class CNoPlatform : public CPlatform {
     throw CFileException(strName);
   }
   void ShowError(const std::string&) override {}
-  void ShowInfo(const std::string&) override {}
+  bool ShowInfo(const std::string&) override { return true; }
 };
 CNoPlatform g_noPlatform;
 

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/file_posix.h"
 #include "platform/platform.h"
@@ -22,9 +24,11 @@ class CPosixPlatform : public CPlatform {
     std::fflush(stderr);
   }
 
-  void ShowInfo(const std::string& strText) override {
-    std::fputs(strText.c_str(), stdout);
-    std::fflush(stdout);
+  bool ShowInfo(const std::string& strText) override {
+    if (std::fputs(strText.c_str(), stdout) != EOF && std::fflush(stdout) == 0) return true;
+    std::fprintf(stderr, "Dravel03: standard output: %s\n", std::strerror(errno));
+    std::fflush(stderr);
+    return false;
   }
 };
 

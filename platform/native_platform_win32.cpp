@@ -21,7 +21,10 @@ class CWin32Platform : public CPlatform {
 
   void ShowError(const std::string& strText) override { Show(strText, MB_ICONERROR); }
 
-  void ShowInfo(const std::string& strText) override { Show(strText, MB_ICONINFORMATION); }
+  bool ShowInfo(const std::string& strText) override {
+    Show(strText, MB_ICONINFORMATION);
+    return true;
+  }
 
  private:
   static void Show(const std::string& strText, UINT nIcon) {

@@ -27,8 +27,10 @@ class CPlatform {
   virtual void ShowError(const std::string& strText) = 0;
 
   // Shows an informational text (usage, version) the way the system shows
-  // a program's output. The text is UTF-8.
-  virtual void ShowInfo(const std::string& strText) = 0;
+  // a program's output. The text is UTF-8. False when it could not be shown
+  // (a full disk, a closed output): the failure has then been reported as
+  // the system reports a program's errors.
+  virtual bool ShowInfo(const std::string& strText) = 0;
 };
 
 // The platform of the system the program was built for.

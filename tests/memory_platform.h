@@ -31,7 +31,10 @@ class CMemoryPlatform : public CPlatform {
   std::unique_ptr<CFile> OpenForReading(const std::string& strName) override;
   std::unique_ptr<CFile> OpenForWriting(const std::string& strName, const std::string& strSource) override;
   void ShowError(const std::string& strText) override { m_messages.push_back(strText); }
-  void ShowInfo(const std::string& strText) override { m_infos.push_back(strText); }
+  bool ShowInfo(const std::string& strText) override {
+    m_infos.push_back(strText);
+    return true;
+  }
 
   // Whether the operation numbered m_nFailAt was reached (and failed).
   bool FaultReached() const { return m_nFailAt > 0 && m_operations.size() >= m_nFailAt; }

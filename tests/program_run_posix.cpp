@@ -53,7 +53,8 @@ CProgramEnd RunProgram(const CProgramStart& start) {
   // threaded process.
   const pid_t pid = fork();
   if (pid == 0) {
-    dup2(out.fd[1], 1);
+    const int nOutput = start.strStandardOutput.empty() ? out.fd[1] : open(start.strStandardOutput.c_str(), O_WRONLY);
+    dup2(nOutput, 1);
     dup2(err.fd[1], 2);
     for (int fd : start.closedDescriptors) close(fd);
     for (const auto& [nResource, nLimit] : start.limits) {
@@ -85,4 +86,10 @@ CProgramEnd RunProgram(const CProgramStart& start) {
   out.Drain(end.strOut);
   err.Drain(end.strErr);
   return end;
+}
+
+CProgramEnd RunProgram(std::vector<std::string> args) {
+  CProgramStart start;
+  start.args = std::move(args);
+  return RunProgram(start);
 }

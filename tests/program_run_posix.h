@@ -12,6 +12,7 @@ struct CProgramStart {
   std::vector<std::string> environment;        // NAME=value, besides the test's own
   std::vector<std::pair<int, rlim_t>> limits;  // resource limits, as by ulimit
   std::vector<int> closedDescriptors;          // standard descriptors it starts without
+  std::string strStandardOutput;               // a file for standard output, instead of capturing it
 };
 
 // How it ended.
@@ -26,3 +27,6 @@ struct CProgramEnd {
 // Runs the program under test in the current directory, and ends it after
 // a minute if it has not ended by itself.
 CProgramEnd RunProgram(const CProgramStart& start);
+
+// The same with these arguments, and nothing else changed.
+CProgramEnd RunProgram(std::vector<std::string> args);
