@@ -62,11 +62,16 @@ class CSmallDisk {
 TEST(RealFaultTest, ADiskThatFillsUp) {
   CScratchDir dir;
   CSmallDisk disk("disk");
-  if (!disk.Mounted()) GTEST_SKIP() << "a small tmpfs cannot be mounted here (" << disk.Error() << "; it needs root)";
+  if (!disk.Mounted()) {
+    const std::string strWhy = "a small tmpfs cannot be mounted here (" + disk.Error() + "; it needs root)";
+    // Under CI a test that cannot run is a gap in what is tested.
+    if (UnderCi()) FAIL() << strWhy;
+    GTEST_SKIP() << strWhy;
+  }
   std::filesystem::current_path("disk");
   const std::string strInput = ManyBuffersInput().substr(0, 600 * 1024);
   WriteBytes("temp.txt", strInput);
-  const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {}});
+  const CProgramEnd end = RunProgram({"/G1"});
   ExpectFailedWriting(end, CurrentPath("jwc_temp.txt"));
   ExpectWholeLinesOfTheOutput(ReadBytes("jwc_temp.txt"));
   EXPECT_TRUE(ReadBytes("temp.txt") == strInput);
@@ -76,7 +81,10 @@ TEST(RealFaultTest, AFileSizeLimit) {
   CScratchDir dir;
   WriteBytes("temp.txt", ManyBuffersInput());
   const rlim_t nLimit = 200 * 1024;
-  const CProgramEnd end = RunProgram({{"/G1"}, {}, {{RLIMIT_FSIZE, nLimit}}, {}});
+  CProgramStart start;
+  start.args = {"/G1"};
+  start.limits = {{RLIMIT_FSIZE, nLimit}};
+  const CProgramEnd end = RunProgram(start);
   ExpectFailedWriting(end, CurrentPath("jwc_temp.txt"));
   // The system takes a write up to the limit, and fails the next one.
   EXPECT_TRUE(ReadBytes("jwc_temp.txt") == WholeLines(ManyBuffersOutput(), nLimit));
@@ -90,7 +98,10 @@ TEST(RealFaultTest, AMemoryLimit) {
   const std::string strLines = "hs 1\nhch 2.5\ncn1\nch 10 20 -30 -10 ABC\n1 2 3 4\n";
   WriteBytes("temp.txt", strLines);
   ASSERT_EQ(truncate("temp.txt", 512 << 20), 0);
-  const CProgramEnd end = RunProgram({{"/G1"}, {}, {{RLIMIT_AS, rlim_t{128} << 20}}, {}});
+  CProgramStart start;
+  start.args = {"/G1"};
+  start.limits = {{RLIMIT_AS, rlim_t{128} << 20}};
+  const CProgramEnd end = RunProgram(start);
   EXPECT_EQ(end.nSignal, 0);
   EXPECT_EQ(end.nStatus, 1);
   EXPECT_EQ(end.strErr, "Dravel03: " + CurrentPath("temp.txt") + ": メモリが足りません\n");
@@ -102,13 +113,19 @@ TEST(RealFaultTest, ClosedStandardDescriptors) {
     // Without standard error, the message is lost, but never written into
     // jwc_temp.txt.
     CScratchDir dir;
-    const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {2}});
+    CProgramStart start;
+    start.args = {"/G1"};
+    start.closedDescriptors = {2};
+    const CProgramEnd end = RunProgram(start);
     EXPECT_EQ(end.nStatus, 1);
     EXPECT_EQ(ReadBytes("jwc_temp.txt"), "");
   }
   CScratchDir dir;
   WriteBytes("temp.txt", ManyBuffersInput());
-  const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {0, 1, 2}});
+  CProgramStart start;
+  start.args = {"/G1"};
+  start.closedDescriptors = {0, 1, 2};
+  const CProgramEnd end = RunProgram(start);
   EXPECT_EQ(end.nStatus, 0);
   EXPECT_TRUE(ReadBytes("jwc_temp.txt") == ManyBuffersOutput());
 }
@@ -123,7 +140,7 @@ TEST(RealFaultTest, AnOutputPipeWhoseReaderHasGone) {
     EXPECT_GT(read(fd, buffer, sizeof buffer), 0);
     close(fd);
   });
-  const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {}});
+  const CProgramEnd end = RunProgram({"/G1"});
   reader.join();
   ExpectFailedWriting(end, CurrentPath("jwc_temp.txt"));
 }
@@ -140,7 +157,7 @@ TEST(RealFaultTest, AnInputPipeIsReadAsItComes) {
     }
     close(fd);
   });
-  const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {}});
+  const CProgramEnd end = RunProgram({"/G1"});
   writer.join();
   EXPECT_EQ(end.nStatus, 0);
   EXPECT_TRUE(ReadBytes("jwc_temp.txt") == ManyBuffersOutput());
@@ -164,7 +181,7 @@ TEST(RealFaultTest, AnOutputThatIsTheInputUnderAnotherName) {
     CScratchDir dir;
     WriteBytes("temp.txt", ManyBuffersInput());
     c.link();
-    const CProgramEnd end = RunProgram({{"/G1"}, {}, {}, {}});
+    const CProgramEnd end = RunProgram({"/G1"});
     EXPECT_EQ(end.nStatus, 1);
     EXPECT_EQ(end.strErr, std::string("Dravel03: jwc_temp.txt") + kNoFile);
     EXPECT_TRUE(ReadBytes("temp.txt") == ManyBuffersInput());

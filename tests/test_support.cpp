@@ -1,11 +1,18 @@
 #include "tests/test_support.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 
 namespace fs = std::filesystem;
+
+bool UnderCi() {
+  const char* pCi = std::getenv("CI");
+  return pCi != nullptr && std::strcmp(pCi, "true") == 0;
+}
 
 CScratchDir::CScratchDir() {
   std::random_device random;

@@ -23,6 +23,10 @@ class CScratchDir {
   std::string m_strPrevious;
 };
 
+// Whether the tests run under CI (CI=true), where a test that cannot run
+// fails instead of being skipped.
+bool UnderCi();
+
 void WriteBytes(const std::string& strPath, const std::string& strContents);
 std::string ReadBytes(const std::string& strPath);
 bool FileExists(const std::string& strPath);
@@ -38,7 +42,7 @@ class CCapturingPlatform : public CPlatform {
     return NativePlatform().OpenForWriting(strName, strSource);
   }
   void ShowError(const std::string& strText) override { m_messages.push_back(strText); }
-  void ShowInfo(const std::string&) override {}
+  bool ShowInfo(const std::string&) override { return true; }
 
   std::vector<std::string> m_messages;
 };
