@@ -17,7 +17,12 @@ if(WIN32)
   set(CPACK_PACKAGE_FILE_NAME Dravel03-${PROJECT_VERSION}-win32)
   include(CPack)
 else()
+  # Where distributions put a command's files: the program in bin, its
+  # manual page in share/man/man1 and its documentation in share/doc under
+  # the command's own name.
+  set(CMAKE_INSTALL_DOCDIR share/doc/dravel03)
   include(GNUInstallDirs)
   install(TARGETS dravel03 RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES docs/dravel03.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES README.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()

@@ -75,5 +75,13 @@ endforeach()
 
 if(WIN32)
   include(cmake/windows_tests.cmake)
+else()
+  # The manual page as man shows it, and the files that cmake --install
+  # puts where distributions expect them.
+  add_test(NAME manual.renders
+    COMMAND ${CMAKE_COMMAND} -DPAGE=${PROJECT_SOURCE_DIR}/docs/dravel03.1 -P ${PROJECT_SOURCE_DIR}/tests/check_manual.cmake)
+  add_test(NAME install.layout
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DPREFIX=${CMAKE_BINARY_DIR}/install-check
+      -P ${PROJECT_SOURCE_DIR}/tests/check_install.cmake)
 endif()
 include(cmake/picture.cmake)

@@ -1,0 +1,17 @@
+# Installs the build into a folder of its own and checks that every file is
+# where distributions expect it, and that man finds the manual page there.
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX} OUTPUT_QUIET RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed")
+endif()
+file(GLOB_RECURSE installed RELATIVE ${PREFIX} ${PREFIX}/*)
+list(SORT installed)
+set(expected bin/dravel03 share/doc/dravel03/README.md share/man/man1/dravel03.1)
+if(NOT installed STREQUAL expected)
+  message(FATAL_ERROR "installed: ${installed}\nexpected: ${expected}")
+endif()
+execute_process(COMMAND man -M ${PREFIX}/share/man -w dravel03 OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT found STREQUAL "${PREFIX}/share/man/man1/dravel03.1")
+  message(FATAL_ERROR "man finds \"${found}\", not the installed page")
+endif()
