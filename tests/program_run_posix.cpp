@@ -42,7 +42,7 @@ struct CPipe {
 
 CProgramEnd RunProgram(const CProgramStart& start) {
   std::vector<std::string> args = start.args;
-  args.insert(args.begin(), DRAVEL03_EXE);
+  args.insert(args.begin(), start.program.empty() ? DRAVEL03_EXE : start.program);
   std::vector<std::string> environment = start.environment;
   for (char** p = environ; *p != nullptr; ++p) environment.emplace_back(*p);
   std::vector<char*> argv = Pointers(args);
@@ -61,7 +61,7 @@ CProgramEnd RunProgram(const CProgramStart& start) {
       const rlimit limit{nLimit, nLimit};
       setrlimit(nResource, &limit);
     }
-    execve(argv[0], argv.data(), envp.data());
+    execvpe(argv[0], argv.data(), envp.data());
     _exit(127);
   }
 

@@ -13,6 +13,7 @@ struct CProgramStart {
   std::vector<std::pair<int, rlim_t>> limits;  // resource limits, as by ulimit
   std::vector<int> closedDescriptors;          // standard descriptors it starts without
   std::string strStandardOutput;               // a file for standard output, instead of capturing it
+  std::string program;                         // the program under test when empty; else a command, found on the PATH
 };
 
 // How it ended.

@@ -7,9 +7,10 @@ set -euo pipefail
 # wine32 runs the 32-bit Windows program; it is an i386 package.
 # hyperfine and time serve bench/run.sh; zip packs the release archive;
 # python3 draws docs/conversion.svg; clang-format keeps the code's one style;
-# man-db shows and checks the manual page.
+# man-db shows and checks the manual page; strace injects faults into the
+# static release program.
 packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev mingw-w64 wine wine64
-  wine32:i386 xvfb xauth zip hyperfine time python3 clang-format man-db)
+  wine32:i386 xvfb xauth zip hyperfine time python3 clang-format man-db strace)
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   dpkg --add-architecture i386
 fi

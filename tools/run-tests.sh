@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Builds and runs every test: the Linux build with g++, the same with
 # clang++ under AddressSanitizer and UndefinedBehaviorSanitizer (clang's
-# warnings included), and the Windows program under wine; then checks the
-# Windows release archive.
+# warnings included), the tests of the whole program against the program
+# that the release build installs, and the Windows program under wine; then
+# checks the Windows release archive.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 cmake --workflow --preset default
 cmake --workflow --preset asan
+cmake --workflow --preset release-tests
 
 # The Windows program, cross-built; its tests run under wine, which needs a
 # display for the program's windows.
