@@ -269,7 +269,8 @@ def main():
                     print("  the program exited with status %d" % written)
                 else:
                     line, model, program_text = first_difference(expected, written)
-                    print("  line %d\n    model:   %r\n    program: %r" % (line, model, program_text))
+                    print("  line %d\n    model:   %r\n    program: %r"
+                          % (line, model, program_text))
     print("%d drawings, each in %d modes: %d runs differ from the model"
           % (options.drawings, len(runs), failures))
     return 1 if failures else 0
