@@ -20,10 +20,17 @@ add_test(NAME model.self_checks
 add_test(NAME model.examples COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/examples.py --check)
 add_test(NAME model.rows COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/rows.py --check)
 
-# DRAVEL03_DRAWINGS in the environment sets the number of drawings.
+# DRAVEL03_DRAWINGS in the environment sets the number of drawings. A
+# sanitized program starts several times slower: fewer drawings keep the
+# test near 15 s there too.
+if(sanitized)
+  set(DRAVEL03_USUAL_DRAWINGS 60)
+else()
+  set(DRAVEL03_USUAL_DRAWINGS 300)
+endif()
 add_test(NAME model.differential
   COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/differential.py
-    --program $<TARGET_FILE:dravel03>
+    --program $<TARGET_FILE:dravel03> --usual-drawings ${DRAVEL03_USUAL_DRAWINGS}
     --work-dir ${CMAKE_CURRENT_BINARY_DIR}/model/differential)
 
 add_custom_target(examples

@@ -6,7 +6,7 @@ jwc_temp.txt byte for byte with what the model writes.
         --work-dir build/default/model/differential [--drawings N] [--seed S]
 
 The number of drawings is --drawings, else the environment's DRAVEL03_DRAWINGS,
-else 300. A drawing that the two disagree on is kept in the work folder, and
+else --usual-drawings (300). A drawing that the two disagree on is kept in the work folder, and
 the first differing line is printed with both texts; the exit status is then 1.
 """
 
@@ -221,10 +221,12 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, type=pathlib.Path)
     parser.add_argument("--work-dir", required=True, type=pathlib.Path)
-    parser.add_argument("--drawings", type=int,
-                        default=int(os.environ.get("DRAVEL03_DRAWINGS", "300")))
+    parser.add_argument("--drawings", type=int)
+    parser.add_argument("--usual-drawings", type=int, default=300)
     parser.add_argument("--seed", default="1")
     options = parser.parse_args()
+    if options.drawings is None:
+        options.drawings = int(os.environ.get("DRAVEL03_DRAWINGS", options.usual_drawings))
 
     modes = program_modes(options.program)
     if not modes:
