@@ -1,0 +1,46 @@
+# The reference model of the conversion, tests/model/: a slow, plain reading
+# of the rules in Python that gives the expected values. Its self-checks hold
+# it to the rules' worked examples; the expected files of examples/ and the
+# rows of tests/model/formula_rows.h come from it, and the tests fail when
+# the committed ones are no longer what it gives (the targets "examples" and
+# "rows" write them anew); the differential test runs the program and the
+# model on random drawings in every mode. The Windows build leaves all this
+# to the Linux builds.
+if(WIN32)
+  return()
+endif()
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+set(DRAVEL03_MODEL_DIR ${PROJECT_SOURCE_DIR}/tests/model)
+# -B: no byte code is written into the source tree.
+set(DRAVEL03_MODEL_PYTHON ${Python3_EXECUTABLE} -B)
+
+# The model's own checks need no program: the builds with unit tests run them.
+if(DRAVEL03_BUILD_UNIT_TESTS)
+  add_test(NAME model.self_checks
+    COMMAND ${DRAVEL03_MODEL_PYTHON} -m unittest discover -s ${DRAVEL03_MODEL_DIR} -t ${DRAVEL03_MODEL_DIR})
+  add_test(NAME model.examples COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/examples.py --check)
+  add_test(NAME model.rows COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/rows.py --check)
+endif()
+
+# DRAVEL03_DRAWINGS in the environment sets the number of drawings. A
+# sanitized program starts several times slower: fewer drawings keep the
+# test near 15 s there too.
+if(sanitized)
+  set(DRAVEL03_USUAL_DRAWINGS 60)
+else()
+  set(DRAVEL03_USUAL_DRAWINGS 300)
+endif()
+add_test(NAME model.differential
+  COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/differential.py
+    --program $<TARGET_FILE:dravel03> --usual-drawings ${DRAVEL03_USUAL_DRAWINGS}
+    --work-dir ${CMAKE_CURRENT_BINARY_DIR}/model/differential)
+
+add_custom_target(examples
+  COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/examples.py
+  COMMENT "Writing examples/*/expected/ from the model"
+  VERBATIM)
+add_custom_target(rows
+  COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/rows.py
+  COMMENT "Writing tests/model/formula_rows.h from the model"
+  VERBATIM)
