@@ -7,6 +7,7 @@
 #include "geometry/number_format.h"
 #include "platform/platform.h"
 #include "tests/doc_fixture.h"
+#include "tests/model/formula_rows.h"
 
 namespace {
 
@@ -149,6 +150,28 @@ TEST(PlaceByReferenceTest, StoresTheReferenceLine) {
   EXPECT_EQ(doc.m_dRef.y2, 4);
   Placed(doc, "", "cs 1 2 3 4 T");
   for (double v : {doc.m_dRef.x1, doc.m_dRef.y1, doc.m_dRef.x2, doc.m_dRef.y2}) EXPECT_EQ(v, 0);
+}
+
+TEST(FlipTextRecordTest, WritesTheModelsRows) {
+  for (const formula_rows::FlipRecordRow& row : formula_rows::kFlipRecordRows) {
+    CDravel03Doc doc(NativePlatform(), "");
+    doc.m_strMode = row.mode;
+    SetScaledHeight(doc, row.h);
+    doc.m_nAlign = row.align;
+    EXPECT_EQ(Flipped(doc, row.line), row.written) << row.mode << " " << row.line << ": " << row.why;
+  }
+}
+
+TEST(PlaceByReferenceTest, WritesTheModelsRows) {
+  for (const formula_rows::PlaceRecordRow& row : formula_rows::kPlaceRecordRows) {
+    CDravel03Doc doc(NativePlatform(), "");
+    doc.m_strMode = row.mode;
+    doc.m_strSubMode = row.sub_mode_before;
+    SetScaledHeight(doc, row.h);
+    EXPECT_EQ(Placed(doc, row.reference, row.record), row.written)
+        << row.mode << " " << row.sub_mode_before << " | " << row.reference << " | " << row.record << ": " << row.why;
+    EXPECT_EQ(doc.m_strSubMode, row.sub_mode_after) << row.record;
+  }
 }
 
 }  // namespace

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "tests/model/formula_rows.h"
 
 namespace {
 
@@ -167,6 +171,17 @@ TEST(ReaderTest, LetterValue) {
       {"g", 0},  {"A", 0},  {"aa", 0}, {"", 0},   {"1", 0},
   };
   for (const auto& [text, value] : cases) EXPECT_EQ(CFieldList::LetterValue(text), value) << text;
+}
+
+// The model's rows, compared bit for bit: a negative zero reads with its sign.
+TEST(ReaderTest, ReadsNumbersAsTheModelDoes) {
+  for (const formula_rows::ReadNumberRow& row : formula_rows::kReadNumberRows) {
+    const double dRead = CFieldList::ReadNumber(row.text);
+    uint64_t nRead, nExpected;
+    std::memcpy(&nRead, &dRead, sizeof nRead);
+    std::memcpy(&nExpected, &row.value, sizeof nExpected);
+    EXPECT_EQ(nRead, nExpected) << row.text << ": " << row.why;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+#include "tests/model/formula_rows.h"
+
 namespace {
 
 double FromBits(uint64_t nBits) {
@@ -184,6 +186,12 @@ TEST(WriteRecordNumbersTest, PutsABlankBeforeEachAndAfterTheLast) {
     char out[kRecordNumbersRoom];
     const char* pEnd = WriteRecordNumbers(out, c.numbers);
     EXPECT_EQ(std::string(static_cast<const char*>(out), pEnd), c.text);
+  }
+}
+
+TEST(NumberFormatTest, WritesTheModelsRows) {
+  for (const formula_rows::NumberOutputRow& row : formula_rows::kNumberOutputRows) {
+    EXPECT_EQ(FormatNumber(row.value), row.text) << row.why;
   }
 }
 

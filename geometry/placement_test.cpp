@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fields/record_head.h"
+#include "tests/model/formula_rows.h"
 
 namespace {
 
@@ -43,6 +44,17 @@ TEST(ReadPlacementTest, SnapsSmallValuesToZero) {
   EXPECT_EQ(p.x, 1);
   EXPECT_EQ(p.y, 0);
   EXPECT_EQ(p.dy, 0);
+}
+
+TEST(ReadPlacementTest, SnapsAsTheModelDoes) {
+  for (const formula_rows::SnapRow& row : formula_rows::kSnapRows) {
+    const std::string field = row.text;
+    const CPlacement p = ReadPlacement(ReadRecordHead("ch " + field + " " + field + " " + field + " " + field));
+    for (double v : {p.x, p.y, p.dx, p.dy}) {
+      EXPECT_EQ(v, row.value) << row.text << ": " << row.why;
+      EXPECT_EQ(std::signbit(v), std::signbit(row.value)) << row.text;
+    }
+  }
 }
 
 }  // namespace

@@ -33,8 +33,7 @@
 // The text height h is the scale times the height entry; a row's h is any
 // such product (scale 1 and height h, for instance).
 
-#ifndef DRAVEL03_TESTS_MODEL_FORMULA_ROWS_H
-#define DRAVEL03_TESTS_MODEL_FORMULA_ROWS_H
+#pragma once
 
 #include <cstdint>
 #include <cstring>
@@ -389,5 +388,3 @@ inline const PlaceRecordRow kPlaceRecordRows[] = {
 
 }  // namespace formula_rows
 // clang-format on
-
-#endif  // DRAVEL03_TESTS_MODEL_FORMULA_ROWS_H

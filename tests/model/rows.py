@@ -1187,8 +1187,7 @@ PREAMBLE = """\
 // The text height h is the scale times the height entry; a row's h is any
 // such product (scale 1 and height h, for instance).
 
-#ifndef DRAVEL03_TESTS_MODEL_FORMULA_ROWS_H
-#define DRAVEL03_TESTS_MODEL_FORMULA_ROWS_H
+#pragma once
 
 #include <cstdint>
 #include <cstring>
@@ -1209,8 +1208,6 @@ inline double Infinity() { return std::numeric_limits<double>::infinity(); }
 POSTSCRIPT = """\
 }  // namespace formula_rows
 // clang-format on
-
-#endif  // DRAVEL03_TESTS_MODEL_FORMULA_ROWS_H
 """
 
 
