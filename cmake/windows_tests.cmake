@@ -9,7 +9,15 @@ target_sources(dravel03_tests PRIVATE app/dravel03.rc tests/win32/own_window.cpp
 add_executable(expect_box tests/win32/expect_box.cpp)
 add_executable(check_resources tests/win32/check_resources.cpp)
 target_link_libraries(check_resources PRIVATE version ole32)
-foreach(helper expect_box check_resources)
+add_executable(run_as_host tests/win32/run_as_host.cpp)
+# The hook that run_as_host puts into the program: loaded by its plain name
+# from run_as_host's folder, its function exported without the stdcall
+# decoration, and needing no DLL of the compiler's.
+add_library(shown_windows_hook SHARED tests/win32/shown_windows_hook.cpp)
+set_target_properties(shown_windows_hook PROPERTIES PREFIX "")
+target_link_options(shown_windows_hook PRIVATE -static -Wl,--kill-at)
+add_dependencies(run_as_host shown_windows_hook)
+foreach(helper expect_box check_resources run_as_host)
   target_link_options(${helper} PRIVATE -municode)
   add_dependencies(dravel03_tests ${helper})
 endforeach()
@@ -39,6 +47,19 @@ foreach(case missing_input held_input held_output version help_long help_short h
       -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/win32/message_box.${case}
       -P ${PROJECT_SOURCE_DIR}/tests/win32/run_message_box.cmake)
   set_tests_properties(win32.message_box.${case} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: ")
+endforeach()
+
+# The program as the host runs it: no window of it is ever shown, only the
+# message box when there is one.
+foreach(case conversion document missing_input)
+  add_test(NAME win32.run_as_host.${case}
+    COMMAND ${CMAKE_COMMAND}
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      -DHELPER=$<TARGET_FILE:run_as_host>
+      -DPROGRAM=$<TARGET_FILE:dravel03>
+      -DCASE=${case}
+      -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/win32/run_as_host.${case}
+      -P ${PROJECT_SOURCE_DIR}/tests/win32/run_as_host.cmake)
 endforeach()
 
 # The stored settings after a run. Every run of the program writes them at
