@@ -34,7 +34,7 @@ elseif(CASE STREQUAL "held_output")
   set(args --hold jwc_temp.txt --file-error jwc_temp.txt)
   set(output "${earlier}")
 elseif(CASE STREQUAL "version")
-  set(args --text-has "Dravel03 1.0.0.1")
+  set(args --text "Dravel03 1.0.0.1")  # one line: no line break after it
   set(mode --version)
   set(status 0)
   set(output "${earlier}")
