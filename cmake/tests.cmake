@@ -24,7 +24,8 @@ else()
   list(FILTER DRAVEL03_TEST_SOURCES EXCLUDE REGEX "_win32_test\\.cpp$")
 endif()
 
-add_executable(dravel03_tests ${DRAVEL03_TEST_SOURCES} tests/test_support.cpp)
+add_executable(dravel03_tests ${DRAVEL03_TEST_SOURCES} tests/test_support.cpp
+  tests/file_holder_${DRAVEL03_PLATFORM}.cpp)
 target_link_libraries(dravel03_tests PRIVATE dravel03_app dravel03_test_doubles GTest::gtest_main)
 target_compile_definitions(dravel03_tests PRIVATE
   DRAVEL03_EXE="$<TARGET_FILE:dravel03>"

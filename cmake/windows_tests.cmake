@@ -50,8 +50,8 @@ foreach(case missing_input held_input held_output version help_long help_short h
 endforeach()
 
 # The program as the host runs it: no window of it is ever shown, only the
-# message box when there is one.
-foreach(case conversion document missing_input)
+# message box when there is one; a file held for a moment is waited for.
+foreach(case conversion document missing_input held_input_for_a_moment held_output_for_a_moment)
   add_test(NAME win32.run_as_host.${case}
     COMMAND ${CMAKE_COMMAND}
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"

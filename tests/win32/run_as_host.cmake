@@ -4,7 +4,9 @@
 # for a moment, and hands back its exit status; then the output is checked.
 #
 # CASE: conversion (a run mode), document (a document name), missing_input
-# (the message box, and nothing else, is shown).
+# (the message box, and nothing else, is shown), held_input_for_a_moment and
+# held_output_for_a_moment (another program holds the file when the program
+# starts, and lets go of it 0.3 s later: the program waits for it).
 set(dir "${WORK_DIR}/図面 データ")
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY "${dir}")
@@ -22,6 +24,14 @@ if(CASE STREQUAL "conversion")
 elseif(CASE STREQUAL "document")
   set(mode drawing.dat)
   set(output "${earlier}")
+elseif(CASE MATCHES "^held_(input|output)_for_a_moment$")
+  if(CMAKE_MATCH_1 STREQUAL "input")
+    set(args --hold temp.txt)
+  else()
+    set(args --hold jwc_temp.txt)
+  endif()
+  list(APPEND args --let-go-after 300)
+  set(output "${converted}")
 elseif(CASE STREQUAL "missing_input")
   file(REMOVE "${dir}/temp.txt")
   set(args --allow-box)
