@@ -21,6 +21,10 @@ foreach(helper expect_box check_resources run_as_host)
   target_link_options(${helper} PRIVATE -municode)
   add_dependencies(dravel03_tests ${helper})
 endforeach()
+# The helpers ship with nothing: they are built plainly, and the link-time
+# optimiser's false alarms about the strings of check_resources stay away.
+set_target_properties(expect_box check_resources run_as_host shown_windows_hook PROPERTIES
+  INTERPROCEDURAL_OPTIMIZATION OFF)
 
 # Starts the wine server once, to stay between the tests: otherwise every
 # program under wine waits seconds for a server of its own. "-p30" keeps it
