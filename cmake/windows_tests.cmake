@@ -41,7 +41,7 @@ set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
 
 # The message box: its text, caption and icon, and the exit status.
 foreach(case missing_input held_input held_output version help_long help_short help_slash linked_output
-    hard_linked_output full_disk no_memory)
+    hard_linked_output full_disk no_memory long_reference_line)
   add_test(NAME win32.message_box.${case}
     COMMAND ${CMAKE_COMMAND}
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
@@ -55,7 +55,7 @@ endforeach()
 
 # The program as the host runs it: no window of it is ever shown, only the
 # message box when there is one; a file held for a moment is waited for.
-foreach(case conversion document missing_input held_input_for_a_moment held_output_for_a_moment)
+foreach(case conversion document missing_input held_input_for_a_moment held_output_for_a_moment long_line)
   add_test(NAME win32.run_as_host.${case}
     COMMAND ${CMAKE_COMMAND}
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"

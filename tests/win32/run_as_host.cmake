@@ -6,7 +6,8 @@
 # CASE: conversion (a run mode), document (a document name), missing_input
 # (the message box, and nothing else, is shown), held_input_for_a_moment and
 # held_output_for_a_moment (another program holds the file when the program
-# starts, and lets go of it 0.3 s later: the program waits for it).
+# starts, and lets go of it 0.3 s later: the program waits for it),
+# long_line (one line of 1 GiB).
 set(dir "${WORK_DIR}/図面 データ")
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY "${dir}")
@@ -32,6 +33,12 @@ elseif(CASE MATCHES "^held_(input|output)_for_a_moment$")
   endif()
   list(APPEND args --let-go-after 300)
   set(output "${converted}")
+elseif(CASE STREQUAL "long_line")
+  # Zero bytes, from a sparse file: a 32-bit program holds the line only with
+  # the 4 GB that 64-bit Windows gives a large-address-aware one.
+  set(long_line 1073741824)
+  file(REMOVE "${dir}/temp.txt")
+  execute_process(COMMAND truncate -s ${long_line} "${dir}/temp.txt" COMMAND_ERROR_IS_FATAL ANY)
 elseif(CASE STREQUAL "missing_input")
   file(REMOVE "${dir}/temp.txt")
   set(args --allow-box)
@@ -47,6 +54,18 @@ execute_process(COMMAND ${EMULATOR} ${HELPER} ${args} -- ${program} ${mode}
   RESULT_VARIABLE result)
 if(NOT result EQUAL status)
   message(FATAL_ERROR "expected exit status ${status}, got ${result}")
+endif()
+if(DEFINED long_line)
+  # The line, then CR LF; the gigabytes go at once.
+  file(SIZE "${dir}/jwc_temp.txt" size)
+  file(READ "${dir}/jwc_temp.txt" end OFFSET ${long_line} HEX)
+  execute_process(COMMAND cmp -n ${long_line} "${dir}/jwc_temp.txt" /dev/zero RESULT_VARIABLE differs)
+  file(REMOVE_RECURSE ${WORK_DIR})
+  math(EXPR expected_size "${long_line} + 2")
+  if(NOT size EQUAL expected_size OR NOT end STREQUAL "0d0a" OR differs)
+    message(FATAL_ERROR "jwc_temp.txt holds ${size} bytes ending in [${end}], not the line of zero bytes and CR LF")
+  endif()
+  return()
 endif()
 file(READ "${dir}/jwc_temp.txt" actual HEX)
 string(HEX "${output}" expected)
