@@ -90,6 +90,11 @@ get_property(tests DIRECTORY PROPERTY TESTS)
 list(FILTER tests INCLUDE REGEX "^(win32|example)\\.")
 set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED wine)
 
+# The lines of a gigabyte take the longest: started first, they run beside
+# the others rather than after them.
+set_tests_properties(win32.message_box.no_memory win32.message_box.long_reference_line win32.run_as_host.long_line
+  PROPERTIES COST 1000)
+
 # The program file itself: 32-bit, GUI, no DLL of ours or of the compiler.
 add_test(NAME win32.program_file
   COMMAND ${CMAKE_COMMAND} -DOBJDUMP=${CMAKE_OBJDUMP} -DPROGRAM=$<TARGET_FILE:dravel03>
