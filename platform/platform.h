@@ -14,8 +14,8 @@ class CPlatform {
   virtual ~CPlatform() = default;
 
   // Opens an existing file for reading, not shared. Throws a CFileException
-  // carrying `strName` as given when it cannot. Either open waits a while
-  // for a file that another program holds (see kHoldPatience).
+  // carrying `strName` as given when it cannot. The native platform's opens
+  // wait a while for a file that another program holds.
   virtual std::unique_ptr<CFile> OpenForReading(const std::string& strName) = 0;
 
   // Creates or empties a file for writing, not shared. Throws a
