@@ -1,10 +1,12 @@
 // The program as a command: its arguments, files, messages and exit status.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/file_holder.h"
 #include "tests/program_run_posix.h"
 #include "tests/test_support.h"
 
@@ -83,6 +85,52 @@ TEST(CommandLineTest, FileErrorsGiveTheMessageAndStatusOne) {
   const CProgramEnd full = RunProgram({"/G1"});
   EXPECT_EQ(full.nStatus, 1);
   EXPECT_EQ(full.strErr, "Dravel03: " + dir.Path() + "/jwc_temp.txt: ファイルがありません\n");
+}
+
+// After hs 1, hch 2.5 and cn1, /G1 turns a text that points left within its
+// box, 30 long and 2.5 high: its point moves to the opposite corner.
+const char kTurnedInput[] = "hs 1\nhch 2.5\ncn1\nch 10 20 -30 0 A\n";
+const char kTurnedOutput[] = "cn1\r\nch -20 17.5 30 0 A\r\n";
+const char kEarlierOutput[] = "earlier output\r\n";
+
+// A scanner, an indexer or a second conversion holds a file for a moment:
+// the program waits for it, up to about a second, and converts as ever.
+TEST(CommandLineTest, AFileHeldForAMomentIsWaitedFor) {
+  for (const char* pHeld : {"temp.txt", "jwc_temp.txt"}) {
+    CScratchDir dir;
+    WriteBytes("temp.txt", kTurnedInput);
+    WriteBytes("jwc_temp.txt", kEarlierOutput);
+    CFileHolder holder(pHeld);
+    ASSERT_TRUE(holder.Held()) << pHeld;
+    holder.LetGoAfter(std::chrono::milliseconds(300));
+    const CProgramEnd end = RunProgram({"/G1"});
+    EXPECT_EQ(end.nStatus, 0) << pHeld;
+    EXPECT_EQ(end.strErr, "") << pHeld;
+    EXPECT_EQ(ReadBytes("jwc_temp.txt"), kTurnedOutput) << pHeld;
+  }
+}
+
+// A hold that outlasts the wait is a file that cannot be opened.
+TEST(CommandLineTest, AFileHeldOnCannotBeOpened) {
+  const struct {
+    const char* pHeld;
+    const char* pOutput;  // what jwc_temp.txt holds afterwards
+  } cases[] = {
+      {"temp.txt", ""},                  // emptied before the input is opened
+      {"jwc_temp.txt", kEarlierOutput},  // left as it was
+  };
+  for (const auto& c : cases) {
+    CScratchDir dir;
+    WriteBytes("temp.txt", kTurnedInput);
+    WriteBytes("jwc_temp.txt", kEarlierOutput);
+    CFileHolder holder(c.pHeld);
+    ASSERT_TRUE(holder.Held()) << c.pHeld;
+    const CProgramEnd end = RunProgram({"/G1"});
+    EXPECT_EQ(end.nStatus, 1) << c.pHeld;
+    EXPECT_EQ(end.strErr, std::string("Dravel03: ") + c.pHeld + ": ファイルがありません\n");
+    EXPECT_EQ(ReadBytes("jwc_temp.txt"), c.pOutput) << c.pHeld;
+    EXPECT_EQ(ReadBytes("temp.txt"), kTurnedInput) << c.pHeld;
+  }
 }
 
 TEST(CommandLineTest, HelpAndVersionTouchNoFile) {

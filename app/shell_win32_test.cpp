@@ -75,11 +75,11 @@ SIZE ClientSize(HWND hWnd) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-TEST(ShellTest, TheFrameIsShownWithTheFormViewNoLargerThanTheForm) {
+TEST(ShellTest, TheFrameStaysHiddenWithTheFormViewNoLargerThanTheForm) {
   CShellApp app;
   ASSERT_NE(app.MainFrame(), nullptr);
   const CFrameWnd& frame = app.Frame();
-  EXPECT_TRUE(IsWindowVisible(frame.Handle()));
+  EXPECT_FALSE(IsWindowVisible(frame.Handle()));
   EXPECT_NE(GetMenu(frame.Handle()), nullptr);
   const SIZE form = frame.View()->FormSize();
   EXPECT_GT(form.cx, 0);
@@ -214,23 +214,28 @@ TEST(ShellTest, AboutShowsTheVersionDialogModally) {
   EXPECT_TRUE(IsWindowEnabled(app.Frame().Handle()));
 }
 
-TEST(ShellTest, TheVersionDialogOpensCentredOverTheFrameInsideTheWorkArea) {
+// The frame is never shown in a run; a visible one is shown here, as the
+// dialog centres over an owner that can be seen.
+TEST(ShellTest, TheVersionDialogOpensCentredOverAVisibleFrameInsideTheWorkArea) {
   RECT work;
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const int cx = 500, cy = 400;  // the frame's size
-  enum Where { kCentred, kAtTheLeftEdge, kAtTheBottomRight };
+  enum Where { kCentred, kAtTheLeftEdge, kAtTheBottomRight, kCentredInTheWorkArea };
   const struct {
     LONG x, y;
+    bool bVisible;
     Where expected;
   } cases[] = {
-      {work.left + 40, work.top + 30, kCentred},
-      {work.right - cx - 10, work.bottom - cy - 20, kCentred},
-      {work.left - cx + 60, work.top + 30, kAtTheLeftEdge},
-      {work.right - 60, work.bottom - 50, kAtTheBottomRight},
+      {work.left + 40, work.top + 30, true, kCentred},
+      {work.right - cx - 10, work.bottom - cy - 20, true, kCentred},
+      {work.left - cx + 60, work.top + 30, true, kAtTheLeftEdge},
+      {work.right - 60, work.bottom - 50, true, kAtTheBottomRight},
+      {work.left + 40, work.top + 30, false, kCentredInTheWorkArea},
   };
   for (const auto& c : cases) {
     CShellApp app;
-    SetWindowPos(app.Frame().Handle(), nullptr, c.x, c.y, cx, cy, SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(app.Frame().Handle(), nullptr, c.x, c.y, cx, cy,
+                 SWP_NOZORDER | SWP_NOACTIVATE | (c.bVisible ? SWP_SHOWWINDOW : 0));
     const CDialogSeen seen = RunAbout(app);
     ASSERT_TRUE(seen.bFound) << c.x << "," << c.y;
     const RECT& dialog = seen.rect;
@@ -246,6 +251,10 @@ TEST(ShellTest, TheVersionDialogOpensCentredOverTheFrameInsideTheWorkArea) {
       case kAtTheBottomRight:
         EXPECT_EQ(dialog.right, work.right);
         EXPECT_EQ(dialog.bottom, work.bottom);
+        break;
+      case kCentredInTheWorkArea:
+        EXPECT_LE(std::abs((dialog.left + dialog.right) - (work.left + work.right)), 1);
+        EXPECT_LE(std::abs((dialog.top + dialog.bottom) - (work.top + work.bottom)), 1);
         break;
     }
   }

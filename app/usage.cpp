@@ -5,5 +5,3 @@ InfoRequest InfoRequested(const std::string& strArg) {
   if (strArg == "--version") return InfoRequest::Version;
   return InfoRequest::None;
 }
-
-const char* VersionText() { return "Dravel03 " DRAVEL03_VERSION "\n"; }

@@ -7,7 +7,7 @@ enum class InfoRequest { None, Help, Version };
 
 InfoRequest InfoRequested(const std::string& strFirstArgument);
 
-// The texts shown for --help and --version, UTF-8. The usage is written for
-// the way each system shows it, in twin files.
+// The texts shown for --help and --version, UTF-8, each written for the way
+// its system shows it, in twin files.
 const char* UsageText();
 const char* VersionText();

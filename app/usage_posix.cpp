@@ -1,6 +1,9 @@
 #include "app/usage.h"
 
-// Printed on standard output, for a terminal of 80 columns.
+// Printed on standard output, for a terminal of 80 columns; each line ends
+// with a line break.
+const char* VersionText() { return "Dravel03 " DRAVEL03_VERSION "\n"; }
+
 const char* UsageText() {
   return "Usage: dravel03 MODE\n"
          "\n"

@@ -1,8 +1,11 @@
 #include "app/usage.h"
 
 // Shown in a message box, which wraps lines itself: a line break ends a
-// sentence or a list item, never a line of the text's own width. The box's
-// font is proportional, so nothing is lined up with blanks.
+// sentence or a list item, never a line of the text's own width, and none
+// ends the text, where it would show as an empty line. The box's font is
+// proportional, so nothing is lined up with blanks.
+const char* VersionText() { return "Dravel03 " DRAVEL03_VERSION; }
+
 const char* UsageText() {
   return "使い方: Dravel03.exe 実行モード\n"
          "\n"

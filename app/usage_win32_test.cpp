@@ -12,6 +12,8 @@ TEST(UsageTest, NamesTheProgram) {
   EXPECT_EQ(strText.rfind("使い方: Dravel03.exe ", 0), 0u) << strText;
 }
 
+TEST(UsageTest, TheVersionIsOneLineWithoutALineBreak) { EXPECT_EQ(std::string(VersionText()), "Dravel03 1.0.0.1"); }
+
 // The message box wraps the text to its own width: a line break inside a
 // sentence would show as a ragged break in the middle of a line.
 TEST(UsageTest, EveryLineAfterTheFirstEndsASentence) {

@@ -7,6 +7,16 @@ target_include_directories(dravel03_temp_generator PUBLIC ${PROJECT_SOURCE_DIR})
 add_executable(generate_temp bench/generate_temp.cpp)
 target_link_libraries(generate_temp PRIVATE dravel03_temp_generator)
 
+if(WIN32)
+  # What bench/run-windows.sh holds the Windows program against, built by
+  # the same toolchain with the same flags: a plain copy of the file, and a
+  # program that only opens a hidden window and closes it.
+  foreach(reference plain_copy hidden_window)
+    add_executable(${reference} WIN32 bench/${reference}_win32.cpp)
+    target_link_options(${reference} PRIVATE -municode)
+  endforeach()
+endif()
+
 find_package(benchmark QUIET)
 if(benchmark_FOUND)
   file(GLOB DRAVEL03_BENCHMARK_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bench/*_benchmark.cpp)

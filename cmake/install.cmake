@@ -12,7 +12,7 @@ if(WIN32)
   set(CPACK_EXTERNAL_REQUESTED_VERSIONS 1.0)
   set(CPACK_EXTERNAL_PACKAGE_SCRIPT ${PROJECT_SOURCE_DIR}/cmake/windows_release.cmake)
   set(CPACK_DRAVEL03_SOURCE_DIR ${PROJECT_SOURCE_DIR})
-  set(CPACK_DRAVEL03_STRIP ${CMAKE_STRIP})  # the debug information stays in the build
+  set(CPACK_DRAVEL03_STRIP ${CMAKE_STRIP})  # the symbols stay in the build's copy
   set(CPACK_PACKAGE_NAME Dravel03)
   set(CPACK_PACKAGE_FILE_NAME Dravel03-${PROJECT_VERSION}-win32)
   include(CPack)

@@ -18,7 +18,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 # Doubles in SSE2 registers: the x87 unit computes in 80-bit registers and
 # rounds twice, which changes printed digits. (With SSE, mingw-w64 realigns
-# the stack where code needs it: Windows keeps only 4-byte alignment.)
+# the stack where code needs it: Windows keeps only 4-byte alignment.) The
+# flags go to the link as well, where link-time optimisation makes the code.
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 

@@ -11,6 +11,7 @@ else()
 endif()
 
 add_library(dravel03_platform STATIC
+  platform/held_file.cpp
   platform/file_${DRAVEL03_PLATFORM}.cpp
   platform/native_platform_${DRAVEL03_PLATFORM}.cpp
 )

@@ -9,10 +9,22 @@ target_sources(dravel03_tests PRIVATE app/dravel03.rc tests/win32/own_window.cpp
 add_executable(expect_box tests/win32/expect_box.cpp)
 add_executable(check_resources tests/win32/check_resources.cpp)
 target_link_libraries(check_resources PRIVATE version ole32)
-foreach(helper expect_box check_resources)
+add_executable(run_as_host tests/win32/run_as_host.cpp)
+# The hook that run_as_host puts into the program: loaded by its plain name
+# from run_as_host's folder, its function exported without the stdcall
+# decoration, and needing no DLL of the compiler's.
+add_library(shown_windows_hook SHARED tests/win32/shown_windows_hook.cpp)
+set_target_properties(shown_windows_hook PROPERTIES PREFIX "")
+target_link_options(shown_windows_hook PRIVATE -static -Wl,--kill-at)
+add_dependencies(run_as_host shown_windows_hook)
+foreach(helper expect_box check_resources run_as_host)
   target_link_options(${helper} PRIVATE -municode)
   add_dependencies(dravel03_tests ${helper})
 endforeach()
+# The helpers ship with nothing: they are built plainly, and the link-time
+# optimiser's false alarms about the strings of check_resources stay away.
+set_target_properties(expect_box check_resources run_as_host shown_windows_hook PROPERTIES
+  INTERPROCEDURAL_OPTIMIZATION OFF)
 
 # Starts the wine server once, to stay between the tests: otherwise every
 # program under wine waits seconds for a server of its own. "-p30" keeps it
@@ -29,7 +41,7 @@ set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
 
 # The message box: its text, caption and icon, and the exit status.
 foreach(case missing_input held_input held_output version help_long help_short help_slash linked_output
-    hard_linked_output full_disk no_memory)
+    hard_linked_output full_disk no_memory long_reference_line)
   add_test(NAME win32.message_box.${case}
     COMMAND ${CMAKE_COMMAND}
       "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
@@ -39,6 +51,19 @@ foreach(case missing_input held_input held_output version help_long help_short h
       -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/win32/message_box.${case}
       -P ${PROJECT_SOURCE_DIR}/tests/win32/run_message_box.cmake)
   set_tests_properties(win32.message_box.${case} PROPERTIES SKIP_REGULAR_EXPRESSION "skipped: ")
+endforeach()
+
+# The program as the host runs it: no window of it is ever shown, only the
+# message box when there is one; a file held for a moment is waited for.
+foreach(case conversion document missing_input held_input_for_a_moment held_output_for_a_moment long_line)
+  add_test(NAME win32.run_as_host.${case}
+    COMMAND ${CMAKE_COMMAND}
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      -DHELPER=$<TARGET_FILE:run_as_host>
+      -DPROGRAM=$<TARGET_FILE:dravel03>
+      -DCASE=${case}
+      -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/win32/run_as_host.${case}
+      -P ${PROJECT_SOURCE_DIR}/tests/win32/run_as_host.cmake)
 endforeach()
 
 # The stored settings after a run. Every run of the program writes them at
@@ -64,6 +89,11 @@ endforeach()
 get_property(tests DIRECTORY PROPERTY TESTS)
 list(FILTER tests INCLUDE REGEX "^(win32|example)\\.")
 set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED wine)
+
+# The lines of a gigabyte take the longest: started first, they run beside
+# the others rather than after them.
+set_tests_properties(win32.message_box.no_memory win32.message_box.long_reference_line win32.run_as_host.long_line
+  PROPERTIES COST 1000)
 
 # The program file itself: 32-bit, GUI, no DLL of ours or of the compiler.
 add_test(NAME win32.program_file

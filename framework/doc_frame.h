@@ -1,8 +1,9 @@
 #pragma once
 
-// The window that shows the one document, where the system has windows. The
+// The window of the one document, where the system has windows. The
 // document template creates it hidden before the document's first new or
-// open step, and updates and shows it after every such step.
+// open step, and updates it after every such step. It is never shown: the
+// program needs no user, and a message box is all a user may see of it.
 class CDocFrame {
  public:
   virtual ~CDocFrame() = default;
@@ -11,7 +12,7 @@ class CDocFrame {
   // goes without one.
   virtual bool Create() = 0;
 
-  // The view's initial update, then the window is shown.
+  // The view's initial update and the window's title; it stays hidden.
   virtual void InitialUpdateFrame() = 0;
 
   // Hides the window, updates it, and asks it to close once the message

@@ -35,7 +35,7 @@ class CJournalFrame : public CDocFrame {
     m_journal.events.push_back("create");
     return m_bCreates;
   }
-  void InitialUpdateFrame() override { m_journal.events.push_back("show"); }
+  void InitialUpdateFrame() override { m_journal.events.push_back("update"); }
   void HideAndClose() override {}
 
  private:
@@ -49,7 +49,7 @@ CSingleDocTemplate MakeTemplate(CJournal& journal, bool bFrameCreates) {
       [&journal, bFrameCreates](CDocument&) { return std::make_unique<CJournalFrame>(journal, bFrameCreates); });
 }
 
-TEST(DocTemplateTest, TheFrameIsCreatedBeforeTheFirstStepAndShownAfterEach) {
+TEST(DocTemplateTest, TheFrameIsCreatedBeforeTheFirstStepAndUpdatedAfterEach) {
   CJournal journal;
   CSingleDocTemplate docTemplate = MakeTemplate(journal, true);
   CDocument* pFirst = docTemplate.OpenDocumentFile(nullptr);
@@ -58,7 +58,7 @@ TEST(DocTemplateTest, TheFrameIsCreatedBeforeTheFirstStepAndShownAfterEach) {
   EXPECT_EQ(pFirst, pSecond);
   EXPECT_EQ(pSecond->PathName(), "a.dat");
   EXPECT_NE(docTemplate.Frame(), nullptr);
-  EXPECT_EQ(journal.events, (std::vector<std::string>{"create", "new", "show", "open a.dat", "show"}));
+  EXPECT_EQ(journal.events, (std::vector<std::string>{"create", "new", "update", "open a.dat", "update"}));
 }
 
 TEST(DocTemplateTest, WithoutAWindowTheStepStillRuns) {

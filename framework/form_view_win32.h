@@ -16,9 +16,8 @@ class CFormView {
   // Creates the view's window in `frame`; false when it cannot.
   bool Create(CFrameWnd& frame);
 
-  // Called after each new or open step of the document, before the frame is
-  // shown. The form view's own update has nothing to do: the form holds no
-  // controls.
+  // Called after each new or open step of the document. The form view's own
+  // update has nothing to do: the form holds no controls.
   virtual void OnInitialUpdate() {}
 
   HWND Handle() const { return m_hWnd; }

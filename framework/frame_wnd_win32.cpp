@@ -114,7 +114,9 @@ bool CFrameWnd::Create() {
       if (HMENU hPopup = GetSubMenu(hMenu, i)) EnableCommands(hPopup);
     }
   }
-  // Hidden: the document's step runs before the frame is shown.
+  // Hidden, and never shown: the program needs no user, and a window that
+  // appears, even for a moment, flickers on the screen and can take the
+  // activation from the host that started the program.
   m_hWnd = CreateWindowExW(0, kClassName, WindowTitle(m_nResourceId).c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, hMenu, hInstance, this);
   if (m_hWnd == nullptr && hMenu != nullptr) DestroyMenu(hMenu);
@@ -125,7 +127,6 @@ void CFrameWnd::InitialUpdateFrame() {
   if (m_hWnd == nullptr) return;
   if (m_pView) m_pView->OnInitialUpdate();
   UpdateTitle();
-  ShowWindow(m_hWnd, SW_SHOW);
 }
 
 void CFrameWnd::HideAndClose() {

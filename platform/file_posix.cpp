@@ -72,12 +72,21 @@ class CPosixFile : public CFile {
   bool m_bCanCut;
 };
 
-// Opens `strName`, takes the exclusive lock and gives the file's status in
-// `st`; -1 when any of it fails.
-int OpenLocked(const std::string& strName, int nFlags, struct stat& st) {
-  const int fd = Retried([&] { return open(strName.c_str(), nFlags | O_CLOEXEC, 0666); });
-  if (fd < 0) return -1;
-  if (Retried([&] { return flock(fd, LOCK_EX | LOCK_NB); }) != 0 || fstat(fd, &st) != 0) {
+// Opens `strName`, takes the exclusive lock, waiting up to `patience` while
+// another process has it, and gives the file's status in `st`; -1 when any
+// of it fails.
+int OpenLocked(const std::string& strName, int nFlags, struct stat& st, std::chrono::milliseconds patience) {
+  int fd = -1;
+  const OpenTry result = TryWhileHeld(patience, [&] {
+    fd = Retried([&] { return open(strName.c_str(), nFlags | O_CLOEXEC, 0666); });
+    if (fd < 0) return OpenTry::Failed;
+    if (Retried([&] { return flock(fd, LOCK_EX | LOCK_NB); }) == 0) return OpenTry::Opened;
+    const bool bHeld = errno == EWOULDBLOCK;
+    close(fd);
+    return bHeld ? OpenTry::Held : OpenTry::Failed;
+  });
+  if (result != OpenTry::Opened) return -1;
+  if (fstat(fd, &st) != 0) {
     close(fd);
     return -1;
   }
@@ -93,9 +102,9 @@ bool IsSameFile(const struct stat& st, const std::string& strName) {
 
 }  // namespace
 
-std::unique_ptr<CFile> OpenPosixFileForReading(const std::string& strName) {
+std::unique_ptr<CFile> OpenPosixFileForReading(const std::string& strName, std::chrono::milliseconds patience) {
   struct stat st;
-  const int fd = OpenLocked(strName, O_RDONLY, st);
+  const int fd = OpenLocked(strName, O_RDONLY, st, patience);
   if (fd < 0) throw CFileException(strName);
   // A directory opens, but it is no file to read lines from.
   if (S_ISDIR(st.st_mode)) {
@@ -105,13 +114,14 @@ std::unique_ptr<CFile> OpenPosixFileForReading(const std::string& strName) {
   return std::make_unique<CPosixFile>(fd, FullPathOf(strName), false);
 }
 
-std::unique_ptr<CFile> OpenPosixFileForWriting(const std::string& strName, const std::string& strSource) {
+std::unique_ptr<CFile> OpenPosixFileForWriting(const std::string& strName, const std::string& strSource,
+                                               std::chrono::milliseconds patience) {
   // Locked and checked before it is emptied, so that a file held by another
   // process, or the source under another name, is left as it was. Only a
   // regular file has a length to empty or cut: a device such as /dev/full,
   // or a pipe, is written as it is.
   struct stat st;
-  const int fd = OpenLocked(strName, O_WRONLY | O_CREAT, st);
+  const int fd = OpenLocked(strName, O_WRONLY | O_CREAT, st, patience);
   if (fd < 0) throw CFileException(strName);
   const bool bRegular = S_ISREG(st.st_mode);
   if (IsSameFile(st, strSource) || (bRegular && Retried([&] { return ftruncate(fd, 0); }) != 0)) {

@@ -62,8 +62,19 @@ class CWin32File : public CFile {
   bool m_bCanCut;  // a disk file, not a pipe or a device
 };
 
-HANDLE OpenExclusive(const std::string& strName, DWORD nAccess, DWORD nDisposition) {
-  return CreateFileW(Widen(strName).c_str(), nAccess, 0, nullptr, nDisposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+// Opens `strName` without sharing, waiting up to `patience` while another
+// process holds it.
+HANDLE OpenExclusive(const std::string& strName, DWORD nAccess, DWORD nDisposition,
+                     std::chrono::milliseconds patience) {
+  const std::wstring strWide = Widen(strName);
+  HANDLE hFile = INVALID_HANDLE_VALUE;
+  TryWhileHeld(patience, [&] {
+    hFile = CreateFileW(strWide.c_str(), nAccess, 0, nullptr, nDisposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (hFile != INVALID_HANDLE_VALUE) return OpenTry::Opened;
+    const DWORD nError = GetLastError();
+    return nError == ERROR_SHARING_VIOLATION || nError == ERROR_LOCK_VIOLATION ? OpenTry::Held : OpenTry::Failed;
+  });
+  return hFile;
 }
 
 // Whether `strName` names the file open as `hFile`: the same file on the
@@ -95,18 +106,19 @@ std::string FullPathName(const std::string& strName) {
   return Narrow(strFull);
 }
 
-std::unique_ptr<CFile> OpenWin32FileForReading(const std::string& strName) {
-  HANDLE hFile = OpenExclusive(strName, GENERIC_READ, OPEN_EXISTING);
+std::unique_ptr<CFile> OpenWin32FileForReading(const std::string& strName, std::chrono::milliseconds patience) {
+  HANDLE hFile = OpenExclusive(strName, GENERIC_READ, OPEN_EXISTING, patience);
   if (hFile == INVALID_HANDLE_VALUE) throw CFileException(strName);
   return std::make_unique<CWin32File>(hFile, FullPathName(strName));
 }
 
-std::unique_ptr<CFile> OpenWin32FileForWriting(const std::string& strName, const std::string& strSource) {
+std::unique_ptr<CFile> OpenWin32FileForWriting(const std::string& strName, const std::string& strSource,
+                                               std::chrono::milliseconds patience) {
   // Opened without emptying, and emptied only once the exclusive open has
   // succeeded and the file is found not to be the source, so that a file
   // held by another process, or the source under another name, is left as it
   // was. Only a disk file has a length to empty: a device is written as it is.
-  HANDLE hFile = OpenExclusive(strName, GENERIC_WRITE, OPEN_ALWAYS);
+  HANDLE hFile = OpenExclusive(strName, GENERIC_WRITE, OPEN_ALWAYS, patience);
   if (hFile == INVALID_HANDLE_VALUE) throw CFileException(strName);
   if (IsSameFile(hFile, strSource) || (GetFileType(hFile) == FILE_TYPE_DISK && !SetEndOfFile(hFile))) {
     CloseHandle(hFile);

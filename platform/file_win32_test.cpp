@@ -7,25 +7,10 @@
 #include <string>
 
 #include "platform/wide_string_win32.h"
+#include "tests/file_holder.h"
 #include "tests/test_support.h"
 
 namespace {
-
-// Another holder of the file, without sharing, as the host or a second
-// program would hold it.
-class CHeldFile {
- public:
-  explicit CHeldFile(const std::wstring& strName)
-      : m_hFile(CreateFileW(strName.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr)) {}
-  ~CHeldFile() {
-    if (m_hFile != INVALID_HANDLE_VALUE) CloseHandle(m_hFile);
-  }
-  bool Held() const { return m_hFile != INVALID_HANDLE_VALUE; }
-
- private:
-  HANDLE m_hFile;
-};
 
 std::string FileNameOfError(void (*open)(const std::string&), const std::string& strName) {
   try {
@@ -36,8 +21,11 @@ std::string FileNameOfError(void (*open)(const std::string&), const std::string&
   return "(no error)";
 }
 
-void OpenReading(const std::string& strName) { OpenWin32FileForReading(strName); }
-void OpenWriting(const std::string& strName) { OpenWin32FileForWriting(strName); }
+// A held file fails at once here; the tests of holds wait for them.
+constexpr std::chrono::milliseconds kNoPatience{0};
+
+void OpenReading(const std::string& strName) { OpenWin32FileForReading(strName, kNoPatience); }
+void OpenWriting(const std::string& strName) { OpenWin32FileForWriting(strName, {}, kNoPatience); }
 void OpenWritingOverTheInput(const std::string& strName) { OpenWin32FileForWriting(strName, "temp.txt"); }
 
 TEST(Win32FileTest, AFileOpenForThePassCannotBeOpenedByAnyoneElse) {
@@ -59,8 +47,8 @@ TEST(Win32FileTest, AFileHeldElsewhereFailsWithItsBareName) {
   WriteBytes("temp.txt", "a\n");
   WriteBytes("jwc_temp.txt", "earlier output\r\n");
   {
-    CHeldFile input(L"temp.txt");
-    CHeldFile output(L"jwc_temp.txt");
+    CFileHolder input("temp.txt");
+    CFileHolder output("jwc_temp.txt");
     ASSERT_TRUE(input.Held() && output.Held());
     EXPECT_EQ(FileNameOfError(OpenReading, "temp.txt"), "temp.txt");
     EXPECT_EQ(FileNameOfError(OpenWriting, "jwc_temp.txt"), "jwc_temp.txt");

@@ -11,12 +11,14 @@ namespace {
 // the program's caption, and informational texts go to standard output.
 class CPosixPlatform : public CPlatform {
  public:
+  explicit CPosixPlatform(std::chrono::milliseconds holdPatience) : m_holdPatience(holdPatience) {}
+
   std::unique_ptr<CFile> OpenForReading(const std::string& strName) override {
-    return OpenPosixFileForReading(strName);
+    return OpenPosixFileForReading(strName, m_holdPatience);
   }
 
   std::unique_ptr<CFile> OpenForWriting(const std::string& strName, const std::string& strSource) override {
-    return OpenPosixFileForWriting(strName, strSource);
+    return OpenPosixFileForWriting(strName, strSource, m_holdPatience);
   }
 
   void ShowError(const std::string& strText) override {
@@ -30,11 +32,18 @@ class CPosixPlatform : public CPlatform {
     std::fflush(stderr);
     return false;
   }
+
+ private:
+  std::chrono::milliseconds m_holdPatience;
 };
 
 }  // namespace
 
 CPlatform& NativePlatform() {
-  static CPosixPlatform platform;
+  static CPosixPlatform platform(kHoldPatience);
   return platform;
+}
+
+std::unique_ptr<CPlatform> NewNativePlatform(std::chrono::milliseconds holdPatience) {
+  return std::make_unique<CPosixPlatform>(holdPatience);
 }

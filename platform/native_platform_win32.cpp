@@ -11,12 +11,14 @@ namespace {
 // window of the program is visible.
 class CWin32Platform : public CPlatform {
  public:
+  explicit CWin32Platform(std::chrono::milliseconds holdPatience) : m_holdPatience(holdPatience) {}
+
   std::unique_ptr<CFile> OpenForReading(const std::string& strName) override {
-    return OpenWin32FileForReading(strName);
+    return OpenWin32FileForReading(strName, m_holdPatience);
   }
 
   std::unique_ptr<CFile> OpenForWriting(const std::string& strName, const std::string& strSource) override {
-    return OpenWin32FileForWriting(strName, strSource);
+    return OpenWin32FileForWriting(strName, strSource, m_holdPatience);
   }
 
   void ShowError(const std::string& strText) override { Show(strText, MB_ICONERROR); }
@@ -30,11 +32,17 @@ class CWin32Platform : public CPlatform {
   static void Show(const std::string& strText, UINT nIcon) {
     MessageBoxW(nullptr, Widen(strText).c_str(), AppTitle().c_str(), MB_OK | nIcon);
   }
+
+  std::chrono::milliseconds m_holdPatience;
 };
 
 }  // namespace
 
 CPlatform& NativePlatform() {
-  static CWin32Platform platform;
+  static CWin32Platform platform(kHoldPatience);
   return platform;
+}
+
+std::unique_ptr<CPlatform> NewNativePlatform(std::chrono::milliseconds holdPatience) {
+  return std::make_unique<CWin32Platform>(holdPatience);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -13,7 +14,8 @@ class CPlatform {
   virtual ~CPlatform() = default;
 
   // Opens an existing file for reading, not shared. Throws a CFileException
-  // carrying `strName` as given when it cannot.
+  // carrying `strName` as given when it cannot. The native platform's opens
+  // wait a while for a file that another program holds.
   virtual std::unique_ptr<CFile> OpenForReading(const std::string& strName) = 0;
 
   // Creates or empties a file for writing, not shared. Throws a
@@ -33,5 +35,9 @@ class CPlatform {
   virtual bool ShowInfo(const std::string& strText) = 0;
 };
 
-// The platform of the system the program was built for.
+// The platform of the system the program was built for. Opening a file
+// that another program holds, it waits up to kHoldPatience.
 CPlatform& NativePlatform();
+
+// The same, waiting up to `holdPatience` instead.
+std::unique_ptr<CPlatform> NewNativePlatform(std::chrono::milliseconds holdPatience);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 #include <utility>
@@ -12,6 +13,10 @@
 // costs about its own length and not twice that.
 class CByteBuffer {
  public:
+  // The largest size: beyond it, the difference of two pointers into the
+  // buffer would overflow. A 32-bit program that may use 4 GB can reach it.
+  static constexpr size_t kMaxSize = PTRDIFF_MAX;
+
   CByteBuffer() = default;
   explicit CByteBuffer(size_t nSize) { Resize(nSize); }
   ~CByteBuffer() { std::free(m_pData); }
@@ -25,8 +30,10 @@ class CByteBuffer {
   char& operator[](size_t i) { return m_pData[i]; }
 
   // Keeps the bytes the new size holds. Throws std::bad_alloc when the
-  // memory cannot be had; the buffer is then as it was.
+  // memory cannot be had, or the size is beyond kMaxSize; the buffer is
+  // then as it was.
   void Resize(size_t nSize) {
+    if (nSize > kMaxSize) throw std::bad_alloc();
     void* pData = std::realloc(m_pData, nSize == 0 ? 1 : nSize);
     if (pData == nullptr) throw std::bad_alloc();
     m_pData = static_cast<char*>(pData);

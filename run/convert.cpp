@@ -1,4 +1,5 @@
 #include <new>
+#include <stdexcept>
 
 #include "convert/dravel03_doc.h"
 #include "convert/pass_state.h"
@@ -26,9 +27,14 @@ void CDravel03Doc::Convert() {
 // One pass: every line of "temp.txt", in order, through the record dispatch
 // into "jwc_temp.txt". The output is opened first; when it cannot be had,
 // the input is not opened at all. Running out of memory ends the pass as a
-// failed read would.
+// failed read would; so does a part of a line too long for a string (over
+// a gigabyte in a 32-bit program), which dispatch keeps a copy of.
 void CDravel03Doc::Convert(CFilePass& pass) {
   CPassState state;
+  const auto reportNoMemory = [&] {
+    ReportError(pass.InputPath() + ": メモリが足りません");
+    pass.CloseAfterError();
+  };
   try {
     pass.OpenOutput(kOutputName, kInputName);
     pass.OpenInput(kInputName);
@@ -41,7 +47,8 @@ void CDravel03Doc::Convert(CFilePass& pass) {
     ReportError(e.FileName() + ": ファイルがありません");
     pass.CloseAfterError();
   } catch (const std::bad_alloc&) {
-    ReportError(pass.InputPath() + ": メモリが足りません");
-    pass.CloseAfterError();
+    reportNoMemory();
+  } catch (const std::length_error&) {
+    reportNoMemory();
   }
 }

@@ -1,8 +1,5 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -10,21 +7,10 @@
 
 #include "convert/dravel03_doc.h"
 #include "run/file_pass.h"
+#include "tests/file_holder.h"
 #include "tests/test_support.h"
 
 namespace {
-
-// A lock on a file, as another process would hold it.
-class CHeldFile {
- public:
-  explicit CHeldFile(const std::string& strName) : m_fd(open(strName.c_str(), O_RDONLY)) {
-    EXPECT_EQ(flock(m_fd, LOCK_EX | LOCK_NB), 0);
-  }
-  ~CHeldFile() { close(m_fd); }
-
- private:
-  int m_fd;
-};
 
 const char kMissing[] = ": ファイルがありません";
 
@@ -82,7 +68,7 @@ TEST(ConvertTest, MissingInput) {
 TEST(ConvertTest, InputHeldByAnotherProcess) {
   CScratchDir dir;
   WriteBytes("temp.txt", "a\n");
-  CHeldFile held("temp.txt");
+  CFileHolder held("temp.txt");
   const PassResult result = RunPass();
   EXPECT_EQ(result.messages, std::vector<std::string>{std::string("temp.txt") + kMissing});
   EXPECT_TRUE(result.bError);
@@ -96,7 +82,7 @@ TEST(ConvertTest, OutputThatCannotBeHad) {
     CScratchDir dir;  // held by another process: left as it was
     WriteBytes("temp.txt", "a\n");
     WriteBytes("jwc_temp.txt", "old contents");
-    CHeldFile held("jwc_temp.txt");
+    CFileHolder held("jwc_temp.txt");
     const PassResult result = RunPass();
     EXPECT_EQ(result.messages, std::vector<std::string>{expected});
     EXPECT_TRUE(result.bError);
@@ -121,7 +107,7 @@ TEST(ConvertTest, OutputNotCreatableLeavesTheInputUnopened) {
   std::filesystem::create_directory("jwc_temp.txt");
   // A held input would be a second error; none is reported.
   WriteBytes("temp.txt", "a\n");
-  CHeldFile held("temp.txt");
+  CFileHolder held("temp.txt");
   EXPECT_EQ(RunPass().messages.size(), 1u);
 }
 

@@ -55,7 +55,10 @@ size_t CLineReader::ReadNext() {
 void CLineReader::AppendToLongLine(const char* pData, size_t nSize) {
   if (m_nLongLine + nSize > m_longLine.size()) {
     try {
-      m_longLine.Resize(std::max(m_nLongLine + nSize, m_longLine.size() + m_longLine.size() / 2));
+      // Half as much again, short of the largest size, until the line is
+      // longer than that.
+      const size_t nGrown = std::min(m_longLine.size() + m_longLine.size() / 2, CByteBuffer::kMaxSize);
+      m_longLine.Resize(std::max(m_nLongLine + nSize, nGrown));
     } catch (const std::bad_alloc&) {
       // The line cannot be had; its memory goes back, for what follows.
       m_longLine.Free();

@@ -116,15 +116,17 @@ TEST_P(SystemFaultTest, EachCallFailing) {
   }
 }
 
-// Calls interrupted by a signal, and reads and writes that take part of
-// their bytes, change nothing.
+// Calls interrupted by a signal, reads and writes that take part of their
+// bytes, and a lock found taken for a moment, change nothing.
 TEST_P(SystemFaultTest, TransientFaultsChangeNothing) {
   const bool bThreads = GetParam();
   const std::map<std::string, long> calls = CallsOfAPass(bThreads);
   const struct {
     const char* pHow;
     std::vector<std::string> calls;
-  } cases[] = {{"eintr", {"open", "read", "write", "close", "flock", "ftruncate"}}, {"short", {"read", "write"}}};
+  } cases[] = {{"eintr", {"open", "read", "write", "close", "flock", "ftruncate"}},
+               {"short", {"read", "write"}},
+               {"held", {"flock"}}};
   for (const auto& c : cases) {
     for (const std::string& strCall : c.calls) {
       for (long n = 1; n <= calls.at(strCall); ++n) {

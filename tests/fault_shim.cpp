@@ -8,7 +8,10 @@
 //   DRAVEL03_FAULT_CALL  open, read, write, close, fstat, flock, ftruncate or
 //                        thread: the kind of call to meddle with
 //   DRAVEL03_FAULT_AT    N: the N-th call of that kind, counted from 1
-//   DRAVEL03_FAULT_HOW   fail (the default): the call fails;
+//   DRAVEL03_FAULT_HOW   fail (the default): the call fails (a flock with
+//                        ENOLCK, which no other holder of the file causes);
+//                        held: a flock finds the lock taken, as while
+//                        another process holds the file;
 //                        eintr: it is interrupted before it does anything;
 //                        short: a read or write takes half its bytes;
 //                        full: a write takes half its bytes and the next
@@ -37,7 +40,7 @@ namespace {
 enum Call { kOpen, kRead, kWrite, kClose, kFstat, kFlock, kFtruncate, kThread, kCallCount };
 const char* const kCallNames[kCallCount] = {"open", "read", "write", "close", "fstat", "flock", "ftruncate", "thread"};
 
-enum How { kFail, kInterrupt, kShort, kFull };
+enum How { kFail, kHeld, kInterrupt, kShort, kFull };
 
 struct CConfig {
   int nCall = -1;
@@ -56,6 +59,7 @@ CConfig ReadConfig() {
   }
   if (const char* pAt = std::getenv("DRAVEL03_FAULT_AT")) config.nAt = std::atol(pAt);
   if (const char* pHow = std::getenv("DRAVEL03_FAULT_HOW")) {
+    if (std::strcmp(pHow, "held") == 0) config.nHow = kHeld;
     if (std::strcmp(pHow, "eintr") == 0) config.nHow = kInterrupt;
     if (std::strcmp(pHow, "short") == 0) config.nHow = kShort;
     if (std::strcmp(pHow, "full") == 0) config.nHow = kFull;
@@ -246,8 +250,10 @@ int fstat64(int fd, struct stat64* pStat) {
 
 int flock(int fd, int nOperation) {
   static const auto real = Real<int (*)(int, int)>("flock");
-  if (FileOf(fd) != 0 && IsFaulted(kFlock, FileOf(fd)))
-    return Failed(Config().nHow == kInterrupt ? EINTR : EWOULDBLOCK);
+  if (FileOf(fd) != 0 && IsFaulted(kFlock, FileOf(fd))) {
+    const How nHow = Config().nHow;
+    return Failed(nHow == kInterrupt ? EINTR : nHow == kHeld ? EWOULDBLOCK : ENOLCK);
+  }
   return real(fd, nOperation);
 }
 

@@ -32,17 +32,22 @@ std::string ReadBytes(const std::string& strPath);
 bool FileExists(const std::string& strPath);
 
 // The system's files, read and written as the program does, with the
-// messages kept for the test instead of shown.
+// messages kept for the test instead of shown. A file that another program
+// holds fails at once, as when a hold outlasts the program's patience: the
+// platform's own tests wait for holds.
 class CCapturingPlatform : public CPlatform {
  public:
   std::unique_ptr<CFile> OpenForReading(const std::string& strName) override {
-    return NativePlatform().OpenForReading(strName);
+    return m_pNative->OpenForReading(strName);
   }
   std::unique_ptr<CFile> OpenForWriting(const std::string& strName, const std::string& strSource) override {
-    return NativePlatform().OpenForWriting(strName, strSource);
+    return m_pNative->OpenForWriting(strName, strSource);
   }
   void ShowError(const std::string& strText) override { m_messages.push_back(strText); }
   bool ShowInfo(const std::string&) override { return true; }
 
   std::vector<std::string> m_messages;
+
+ private:
+  std::unique_ptr<CPlatform> m_pNative = NewNativePlatform(std::chrono::milliseconds(0));
 };

@@ -1,5 +1,6 @@
 # The program file runs alone on 32-bit and 64-bit Windows: an i686 GUI
-# program whose imports are all DLLs that every Windows system has.
+# program whose imports are all DLLs that every Windows system has. It is
+# large-address aware, so that 64-bit Windows gives it 4 GB.
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${OBJDUMP} -p ${PROGRAM} OUTPUT_VARIABLE headers RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -7,6 +8,9 @@ if(NOT result EQUAL 0)
 endif()
 if(NOT headers MATCHES "file format pei-i386")
   message(FATAL_ERROR "not a 32-bit program: 32-bit Windows cannot start it")
+endif()
+if(NOT headers MATCHES "Characteristics[^\n]*\n([ \t]+[a-z0-9 ]+\n)*[ \t]+large address aware\n")
+  message(FATAL_ERROR "not large-address aware: it may use only 2 GB")
 endif()
 if(NOT headers MATCHES "Subsystem[ \t]+00000002")
   message(FATAL_ERROR "not a GUI program: a console window would open")

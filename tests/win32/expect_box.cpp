@@ -2,13 +2,13 @@
 // caption, presses OK, and ends with the program's exit status. (The icon
 // cannot be read from another process under wine; the unit tests check it.)
 //
-//   expect_box [--hold FILE]... (--file-error NAME | --memory-error NAME | --text-has TEXT)
+//   expect_box [--hold FILE]... (--file-error NAME | --memory-error NAME | --text TEXT | --text-has TEXT)
 //              -- PROGRAM [ARG]...
 //
 // --hold opens FILE without sharing, as another process holding it would,
 // for as long as the program runs. --file-error and --memory-error expect
-// the text of a file error, or of memory running out, for NAME; --text-has
-// expects a text that holds TEXT (ASCII).
+// the text of a file error, or of memory running out, for NAME; --text
+// expects TEXT as the whole text, --text-has a text that holds it (ASCII).
 // Exit status: the program's, or 200 and up when the check fails.
 #include <windows.h>
 
@@ -81,6 +81,8 @@ int wmain(int argc, wchar_t** argv) {
       strExpected = strValue + kFileErrorTail;
     } else if (strOption == L"--memory-error") {
       strExpected = strValue + kMemoryErrorTail;
+    } else if (strOption == L"--text") {
+      strExpected = strValue;
     } else if (strOption == L"--text-has") {
       strExpected = strValue;
       bPart = true;

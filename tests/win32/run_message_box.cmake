@@ -5,8 +5,9 @@
 # CASE: missing_input, held_input, held_output, version, the usage asked
 # for by --help, -h or /? (help_long, help_short, help_slash), an output
 # that is the input under another name (linked_output, hard_linked_output),
-# a disk that fills up (full_disk, as root) or a line too long for the
-# memory of a 32-bit program (no_memory).
+# a disk that fills up (full_disk, as root), a line too long for the
+# memory of a 32-bit program (no_memory), or a reference line too long for
+# the copy of it that the pass keeps (long_reference_line).
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(earlier "earlier output\r\n")
@@ -34,7 +35,7 @@ elseif(CASE STREQUAL "held_output")
   set(args --hold jwc_temp.txt --file-error jwc_temp.txt)
   set(output "${earlier}")
 elseif(CASE STREQUAL "version")
-  set(args --text-has "Dravel03 1.0.0.1")
+  set(args --text "Dravel03 1.0.0.1")  # one line: no line break after it
   set(mode --version)
   set(status 0)
   set(output "${earlier}")
@@ -72,12 +73,22 @@ elseif(CASE STREQUAL "full_disk")
   set(args --file-error "${work_dir}\\jwc_temp.txt")
   set(whole_lines_of "${input}")
 elseif(CASE STREQUAL "no_memory")
-  # A few lines, then one line of zero bytes, from a sparse file, longer
-  # than the 2 GB that a 32-bit program has.
+  # A few lines, then one line of zero bytes, from a sparse file, of 3 GB:
+  # more than a 32-bit program can hold, even with 4 GB.
   file(WRITE ${WORK_DIR}/temp.txt "${lines}")
   execute_process(COMMAND truncate -s 3G ${WORK_DIR}/temp.txt COMMAND_ERROR_IS_FATAL ANY)
   set(args --memory-error "${work_dir}\\temp.txt")
   set(output "${lines}")
+elseif(CASE STREQUAL "long_reference_line")
+  # In a msg block, a reference line of 1.1 GB, zero bytes after its third
+  # number (from a sparse file): the program holds it in the 4 GB it may use,
+  # but the first four fields, which the pass keeps a copy of, are longer
+  # than a string of a 32-bit program can be (1 GB). That is memory running
+  # out as well.
+  file(WRITE ${WORK_DIR}/temp.txt "${lines}msg\n1 2 3 ")
+  execute_process(COMMAND truncate -s 1100000000 ${WORK_DIR}/temp.txt COMMAND_ERROR_IS_FATAL ANY)
+  set(args --memory-error "${work_dir}\\temp.txt")
+  set(output "${lines}msg\r\n")
 else()
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()
