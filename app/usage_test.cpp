@@ -18,15 +18,19 @@ bool IsModeAt(const std::string& strText, size_t i) {
          strText[i + 2] >= '0' && strText[i + 2] <= '9';
 }
 
-// The usage lists the modes a host passes, each at the start of a line of
-// its own and in the order of the list, and names no other mode anywhere.
+// The usage lists the modes a host passes, each as an item at the start of a
+// line of its own and in the order of the list, and names no other mode
+// anywhere.
 TEST(UsageTest, ListsTheModesAHostPasses) {
   const std::string strText = UsageText();
   std::vector<std::string> listed;
   std::istringstream lines(strText);
   for (std::string strLine; std::getline(lines, strLine);) {
     const size_t nStart = strLine.find_first_not_of(' ');
-    if (nStart != std::string::npos && IsModeAt(strLine, nStart)) listed.push_back(strLine.substr(nStart, 3));
+    // An item of the list: the mode, then a colon or a gap of blanks.
+    const bool bItem = nStart != std::string::npos && IsModeAt(strLine, nStart) &&
+                       (strLine.compare(nStart + 3, 1, ":") == 0 || strLine.compare(nStart + 3, 2, "  ") == 0);
+    if (bItem) listed.push_back(strLine.substr(nStart, 3));
   }
   std::set<std::string> named;
   for (size_t i = 0; i < strText.size(); ++i) {
