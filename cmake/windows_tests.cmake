@@ -85,6 +85,32 @@ foreach(part menu accelerators strings icons dialogs version manifest)
   add_test(NAME win32.resources.${part} COMMAND check_resources "Z:$<TARGET_FILE:dravel03>" ${part})
 endforeach()
 
+# The example conversions again, by the Dravel03.exe that the release archive
+# ships, unpacked as a user unpacks it. They need the archive, which the
+# package step makes after the other tests: the test preset windows-archive
+# runs them, and windows leaves them out.
+set(DRAVEL03_ARCHIVE_DIR ${CMAKE_BINARY_DIR}/archive-unpacked)
+add_test(NAME archive.unpack
+  COMMAND ${CMAKE_COMMAND} -DARCHIVE=${CMAKE_BINARY_DIR}/Dravel03-${PROJECT_VERSION}-win32.zip
+    -DUNPACK_DIR=${DRAVEL03_ARCHIVE_DIR} -P ${PROJECT_SOURCE_DIR}/tests/win32/unpack_archive.cmake)
+set_tests_properties(archive.unpack PROPERTIES FIXTURES_SETUP archive LABELS archive)
+foreach(expected IN LISTS DRAVEL03_EXPECTED)
+  get_filename_component(mode ${expected} NAME_WE)
+  get_filename_component(example_dir ${expected} DIRECTORY)
+  get_filename_component(example_dir ${example_dir} DIRECTORY)
+  get_filename_component(example ${example_dir} NAME)
+  add_test(NAME archive.example.${example}.${mode}
+    COMMAND ${CMAKE_COMMAND}
+      -DPROGRAM=${DRAVEL03_ARCHIVE_DIR}/Dravel03.exe
+      "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+      -DMODE=/${mode}
+      -DINPUT=${example_dir}/temp.txt
+      -DEXPECTED=${expected}
+      -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/archive-examples/${example}.${mode}
+      -P ${PROJECT_SOURCE_DIR}/tests/run_example.cmake)
+  set_tests_properties(archive.example.${example}.${mode} PROPERTIES FIXTURES_REQUIRED "archive;wine" LABELS archive)
+endforeach()
+
 # Every test here runs programs under wine: the discovered unit tests too.
 get_property(tests DIRECTORY PROPERTY TESTS)
 list(FILTER tests INCLUDE REGEX "^(win32|example)\\.")

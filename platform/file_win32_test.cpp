@@ -83,10 +83,12 @@ TEST(Win32FileTest, TheOutputIsCutBackWhereItCanBe) {
   pOutput->CutBack(3);
   pOutput->Close();
   EXPECT_EQ(ReadBytes("jwc_temp.txt"), "a\r\n");
-  // A device has no length to cut.
+  // A device has no length to cut: cutting it back does nothing and is no
+  // failure, and it closes as ever.
   auto pDevice = OpenWin32FileForWriting("NUL");
-  pDevice->CutBack(0);
-  pDevice->Close();
+  ASSERT_EQ(pDevice->Write("a\r\nbc", 5), 5u);
+  EXPECT_NO_THROW(pDevice->CutBack(3));
+  EXPECT_NO_THROW(pDevice->Close());
 }
 
 TEST(Win32FileTest, TheInputUnderAnotherNameIsNoOutput) {

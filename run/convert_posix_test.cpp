@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,49 +57,52 @@ TEST(ConvertTest, ALineOfMegabytesPassesIntact) {
   EXPECT_EQ(ReadBytes("jwc_temp.txt"), "ch 1 2 3 4\r\n" + line + "\r\nend\r\n");
 }
 
-TEST(ConvertTest, MissingInput) {
-  CScratchDir dir;
-  WriteBytes("jwc_temp.txt", "old contents");
-  const PassResult result = RunPass();
-  EXPECT_EQ(result.messages, std::vector<std::string>{std::string("temp.txt") + kMissing});
-  EXPECT_TRUE(result.bError);
-  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "");
-}
-
-TEST(ConvertTest, InputHeldByAnotherProcess) {
-  CScratchDir dir;
-  WriteBytes("temp.txt", "a\n");
-  CFileHolder held("temp.txt");
-  const PassResult result = RunPass();
-  EXPECT_EQ(result.messages, std::vector<std::string>{std::string("temp.txt") + kMissing});
-  EXPECT_TRUE(result.bError);
-  EXPECT_EQ(ReadBytes("jwc_temp.txt"), "");
-  EXPECT_EQ(ReadBytes("temp.txt"), "a\n");
-}
-
-TEST(ConvertTest, OutputThatCannotBeHad) {
-  const std::string expected = std::string("jwc_temp.txt") + kMissing;
-  {
-    CScratchDir dir;  // held by another process: left as it was
-    WriteBytes("temp.txt", "a\n");
+// A file of the pass that cannot be had: the one message names it by its
+// bare name, and the files are left as they must be. An output that cannot
+// be had is left as it was, and the input is not opened; an input that
+// cannot be had leaves the output emptied.
+TEST(ConvertTest, AFileThatCannotBeHad) {
+  enum class How { kMissing, kHeld, kFolder, kUnreachable };
+  const struct {
+    const char* pFile;
+    How how;
+    const char* pOutput;  // what jwc_temp.txt holds afterwards; none when it is no file
+  } cases[] = {
+      {"temp.txt", How::kMissing, ""},         {"temp.txt", How::kHeld, ""},
+      {"temp.txt", How::kFolder, ""},          {"jwc_temp.txt", How::kHeld, "old contents"},
+      {"jwc_temp.txt", How::kFolder, nullptr}, {"jwc_temp.txt", How::kUnreachable, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.pFile << " " << static_cast<int>(c.how));
+    CScratchDir dir;
     WriteBytes("jwc_temp.txt", "old contents");
-    CFileHolder held("jwc_temp.txt");
+    if (c.how != How::kMissing) WriteBytes("temp.txt", "a\n");
+    std::unique_ptr<CFileHolder> pHolder;
+    switch (c.how) {
+      case How::kMissing:
+        break;
+      case How::kHeld:
+        pHolder = std::make_unique<CFileHolder>(c.pFile);
+        ASSERT_TRUE(pHolder->Held());
+        break;
+      case How::kFolder:
+        std::filesystem::remove(c.pFile);
+        std::filesystem::create_directory(c.pFile);
+        break;
+      case How::kUnreachable:
+        std::filesystem::remove(c.pFile);
+        std::filesystem::create_symlink("missing/dir/file", c.pFile);
+        break;
+    }
     const PassResult result = RunPass();
-    EXPECT_EQ(result.messages, std::vector<std::string>{expected});
+    EXPECT_EQ(result.messages, std::vector<std::string>{c.pFile + std::string(kMissing)});
     EXPECT_TRUE(result.bError);
-    EXPECT_EQ(ReadBytes("jwc_temp.txt"), "old contents");
-  }
-  {
-    CScratchDir dir;  // a directory in its place
-    WriteBytes("temp.txt", "a\n");
-    std::filesystem::create_directory("jwc_temp.txt");
-    EXPECT_EQ(RunPass().messages, std::vector<std::string>{expected});
-  }
-  {
-    CScratchDir dir;  // a place that cannot be created
-    WriteBytes("temp.txt", "a\n");
-    std::filesystem::create_symlink("missing/dir/file", "jwc_temp.txt");
-    EXPECT_EQ(RunPass().messages, std::vector<std::string>{expected});
+    if (c.pOutput) {
+      EXPECT_EQ(ReadBytes("jwc_temp.txt"), c.pOutput);
+    }
+    if (std::filesystem::is_regular_file("temp.txt")) {
+      EXPECT_EQ(ReadBytes("temp.txt"), "a\n");
+    }
   }
 }
 
