@@ -5,7 +5,7 @@
 #include "app/shell.h"
 #include "app/usage.h"
 #include "convert/dravel03_doc.h"
-#include "platform/resource_ids.h"
+#include "framework/command_ids.h"
 
 namespace {
 

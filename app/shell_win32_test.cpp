@@ -10,9 +10,9 @@
 
 #include "app/dravel03_app.h"
 #include "app/resource.h"
+#include "framework/command_ids.h"
 #include "framework/form_view_win32.h"
 #include "framework/frame_wnd_win32.h"
-#include "platform/resource_ids.h"
 #include "platform/wide_string_win32.h"
 #include "tests/test_support.h"
 #include "tests/win32/own_window.h"

@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "framework/command_ids.h"
 #include "framework/document.h"
 #include "framework/form_view_win32.h"
 #include "framework/win_app.h"
 #include "platform/file_win32.h"
-#include "platform/resource_ids.h"
 #include "platform/wide_string_win32.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "framework/win_app.h"
 
-#include "platform/resource_ids.h"
+#include "framework/command_ids.h"
 
 int CWinApp::Run(std::vector<std::string> args) {
   m_args = std::move(args);

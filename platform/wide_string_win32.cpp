@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "platform/resource_ids.h"
+#include "platform/string_ids.h"
 
 std::wstring Widen(const std::string& strText) {
   if (strText.empty() || strText.size() > INT_MAX) return std::wstring();

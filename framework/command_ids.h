@@ -1,9 +1,7 @@
 #pragma once
 
-// The framework's command and string numbers. Plain macros, so that resource
-// scripts can include them too.
-
-// Commands.
+// The framework's command numbers: its menus, accelerators and handlers
+// use them. Plain macros, so that resource scripts can include them too.
 #define ID_FILE_NEW 57600
 #define ID_FILE_OPEN 57601
 #define ID_FILE_CLOSE 57602
@@ -27,14 +25,3 @@
 #define ID_APP_EXIT 57665
 #define ID_NEXT_PANE 57680
 #define ID_PREV_PANE 57681
-
-// Strings.
-#define AFX_IDS_APP_TITLE 57344
-#define AFX_IDS_IDLEMESSAGE 57345
-#define ID_INDICATOR_EXT 59136
-#define ID_INDICATOR_CAPS 59137
-#define ID_INDICATOR_NUM 59138
-#define ID_INDICATOR_SCRL 59139
-#define ID_INDICATOR_OVR 59140
-#define ID_INDICATOR_REC 59141
-#define ID_INDICATOR_KANA 59142
