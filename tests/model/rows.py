@@ -511,6 +511,18 @@ def _across_commuted(p, v, factor):
     p.y = p.y + -_scaled(divide(v.h * v.dx, v.L), factor)
 
 
+def _across_line(half_x=None, whole_y=None):
+    """The move across with one of its four lines read otherwise: the x line
+    of the half move or the y line of the whole one, as the term it adds to
+    x or takes from y."""
+    def across(p, v, factor):
+        x_term = half_x if factor == 0.5 else None
+        y_term = whole_y if factor == 1.0 else None
+        p.x = (x_term(v) if x_term else _scaled(divide(v.h * v.dy, v.L), factor)) + p.x
+        p.y = p.y - (y_term(v) if y_term else _scaled(divide(v.h * v.dx, v.L), factor))
+    return across
+
+
 def shift_rule(align, h, x, y, dx, dy):
     p = Placement(x, y, dx, dy)
     geometry.shift_anchor(p, h, align)
@@ -534,6 +546,18 @@ SHIFT_ANCHOR = SimpleNamespace(
         ("along: x - dx/2", shift_reading(along=_along_by_division)),
         ("across: x + ((H*dy)/L)*0.5 and y + -(((H*dx)/L)*0.5)",
          shift_reading(across=_across_commuted)),
+        ("across, half, x alone: ((H/L)*dy)*0.5",
+         shift_reading(across=_across_line(half_x=lambda v: (divide(v.h, v.L) * v.dy) * 0.5))),
+        ("across, half, x alone: (H*(dy/L))*0.5",
+         shift_reading(across=_across_line(half_x=lambda v: (v.h * divide(v.dy, v.L)) * 0.5))),
+        ("across, half, x alone: ((H*dy)*0.5)/L",
+         shift_reading(across=_across_line(half_x=lambda v: divide((v.h * v.dy) * 0.5, v.L)))),
+        ("across, half, x alone: (H*dy)/(L*2)",
+         shift_reading(across=_across_line(half_x=lambda v: divide(v.h * v.dy, v.L * 2)))),
+        ("across, whole, y alone: (H/L)*dx",
+         shift_reading(across=_across_line(whole_y=lambda v: divide(v.h, v.L) * v.dx))),
+        ("across, whole, y alone: H*(dx/L)",
+         shift_reading(across=_across_line(whole_y=lambda v: v.h * divide(v.dx, v.L)))),
     ],
     examples=[(align, 2.0, 10.0, 20.0, 3.0, 4.0) for align in range(16)],
     hand=[(align, h, 0.0, 0.0, dx, dy) for align in (3, 4, 5) for h in (1e-310, 3e-311, 7.5e-309)
@@ -622,6 +646,8 @@ ACCEPTS = SimpleNamespace(
          accepts_reading(cv=lambda a, b: b < 0 or (b == 0 and a < 0))),
         ("/G2 turns the other way: A = dy, B = -dx",
          accepts_reading(turn=lambda dx, dy: (dy, -dx))),
+        ("cv: B >= 0 in place of B = 0 at the tie",
+         accepts_reading(cv=lambda a, b: b < 0 or (b >= 0 and a > 0))),
         ("cv decided like the other keywords",
          accepts_reading(cv=lambda a, b: a > 0 or (a == 0 and b > 0))),
     ],
@@ -802,6 +828,8 @@ SUB_MODE = SimpleNamespace(
          sub_mode_reading(mx_of=lambda v: v.dx * 0.5 + (v.x - (v.x1 + v.x2) * 0.5))),
         ("my = (y - (y2 + y1)*0.5) + dy*0.5",
          sub_mode_reading(my_of=lambda v: (v.y - (v.y2 + v.y1) * 0.5) + v.dy * 0.5)),
+        ("mx = ((dx + x*2) - (x1 + x2))*0.5",
+         sub_mode_reading(mx_of=lambda v: ((v.dx + v.x * 2) - (v.x1 + v.x2)) * 0.5)),
         ("my = ((dy + y*2) - (y2 + y1))*0.5",
          sub_mode_reading(my_of=lambda v: ((v.dy + v.y * 2) - (v.y2 + v.y1)) * 0.5)),
         ("|my| <= 1e-7 counts as 0",
@@ -859,6 +887,7 @@ SUB_MODE = SimpleNamespace(
         (b"/G1", 0.0, _HUGE, 100.0, _HUGE, 50.0, 1.5e308, -30.0, 0.0),
         (b"/G2", _HUGE, 0.0, _HUGE, 100.0, 1.5e308, 50.0, 0.0, 30.0),
         (b"/G1", 0.0, 0.0, 0.0, 1.2e308, 0.0, _HUGE, 0.0, -_HUGE),
+        (b"/G2", 0.0, 0.0, 1.2e308, 0.0, _HUGE, 0.0, -_HUGE, 0.0),
     ],
     realistic=lambda rng: (_near_tolerance(rng) if rng.random() < 0.5
                            else _sub_mode_inputs(rng, coordinate)),
