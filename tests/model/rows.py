@@ -261,6 +261,8 @@ SNAP = SimpleNamespace(
          lambda text: (lambda v: v if abs(v) >= math.sqrt(0.1) else 0.0)(read_number(text))),
         ("a negative value below the threshold snapped to -0",
          lambda text: (lambda v: v if v * v >= 0.1 else math.copysign(0.0, v))(read_number(text))),
+        ("v*v >= 0.09999999999999999, the double below 0.1",
+         lambda text: (lambda v: v if v * v >= 0.09999999999999999 else 0.0)(read_number(text))),
     ],
     examples=[(text,) for text in (b"0.2", b"-0.3", b"0.316227766016837", b"0.316227766016838",
                                    b"0.32", b"-0.5", b"", b"x")],
@@ -541,6 +543,8 @@ SHIFT_ANCHOR = SimpleNamespace(
         ("codes 9 to 15 not stopped", shift_reading(stops=lambda a: a < 1)),
         ("code 8 stopped as well (above 7)", shift_reading(stops=lambda a: a < 1 or a > 7)),
         ("code 1 stopped as well (below 2)", shift_reading(stops=lambda a: a < 2 or a > 8)),
+        ("code 0 not stopped (below 0)", shift_reading(stops=lambda a: a < 0 or a > 8)),
+        ("code 9 not stopped (above 9)", shift_reading(stops=lambda a: a < 1 or a > 9)),
         ("along and across swapped (a = code div 3, r = code mod 3)",
          shift_reading(parts=lambda code: (code // 3, code % 3))),
         ("along: x - dx/2", shift_reading(along=_along_by_division)),
@@ -601,6 +605,8 @@ SKEW = SimpleNamespace(
         ("|D| > 0.01", skew_reading(lambda r: abs(_d(r)) > 0.01)),
         ("D divided by the two lengths", skew_reading(lambda r: _square(_scaled_d(r)) > 0.01)),
         ("D*D >= 0.01", skew_reading(lambda r: _d(r) * _d(r) >= 0.01)),
+        ("D*D > 0.009999999999999998, the double below 0.01",
+         skew_reading(lambda r: _d(r) * _d(r) > 0.009999999999999998)),
         ("|(y1-y2)*dx| - |(x1-x2)*dy|",
          skew_reading(lambda r: _square(abs((r.y1 - r.y2) * r.dx) - abs((r.x1 - r.x2) * r.dy))
                       > 0.01)),
@@ -1084,6 +1090,9 @@ NO_ROW = {
         "squaring is monotonic and 0.31622776601683794, the double nearest sqrt(0.1), is the "
         "least double whose square rounds to 0.1 or more: the double below it squares to "
         "0.09999999999999996",
+    ("kSnapRows", "v*v >= 0.09999999999999999, the double below 0.1"):
+        "no double's square lies between the two: the greatest square below 0.1 is "
+        "0.09999999999999996, that of the double below 0.31622776601683794",
     ("kSnapRows", "a negative value below the threshold snapped to -0"):
         "no printed number can show it: a zero prints 0 whatever its sign, every comparison "
         "takes -0 as 0, and the only divisors are lengths, square roots of sums of squares",
@@ -1094,6 +1103,10 @@ NO_ROW = {
     ("kFlipPlacementRows", "(x + dx) - k*dy"): "IEEE addition is commutative",
     ("kFlipPlacementRows", "(y + k*dx) + dy"): "IEEE addition is commutative",
     ("kFlipPlacementRows", "L = sqrt(dy*dy + dx*dx)"): "IEEE addition is commutative",
+    ("kShiftAnchorRows", "code 0 not stopped (below 0)"):
+        "code 0 names the base corner itself: 0 mod 3 and 0 div 3 are both 0, neither move",
+    ("kShiftAnchorRows", "code 9 not stopped (above 9)"):
+        "9 mod 3 is 0 and 9 div 3 is 3, a part that moves nothing: the point stays",
     ("kShiftAnchorRows", "along: x - dx/2"):
         "x*0.5 and x/2 are the same exact value, so the same rounded one",
     ("kShiftAnchorRows", "across: x + ((H*dy)/L)*0.5 and y + -(((H*dx)/L)*0.5)"):
@@ -1101,6 +1114,9 @@ NO_ROW = {
     ("kSkewRows", "D*D >= 0.01"):
         "no double D has D*D = 0.01: 0.09999999999999999 squares to 0.009999999999999998 and "
         "0.1 to 0.010000000000000002, and squaring is monotonic",
+    ("kSkewRows", "D*D > 0.009999999999999998, the double below 0.01"):
+        "no double D has D*D between the two: 0.09999999999999999 squares to "
+        "0.009999999999999998 itself and 0.1 to 0.010000000000000002",
     ("kSkewRows", "|(y1-y2)*dx| - |(x1-x2)*dy|"):
         "y1 - y2 is exactly -(y2 - y1), and the absolute value drops the sign",
     ("kMirrorRows", "reference sign of a vertical line -1 for y2 - y1 <= 0"):
