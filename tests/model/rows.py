@@ -261,6 +261,8 @@ SNAP = SimpleNamespace(
          lambda text: (lambda v: v if abs(v) >= math.sqrt(0.1) else 0.0)(read_number(text))),
         ("a negative value below the threshold snapped to -0",
          lambda text: (lambda v: v if v * v >= 0.1 else math.copysign(0.0, v))(read_number(text))),
+        ("v*v >= 0.09999999999999999, the double below 0.1",
+         lambda text: (lambda v: v if v * v >= 0.09999999999999999 else 0.0)(read_number(text))),
     ],
     examples=[(text,) for text in (b"0.2", b"-0.3", b"0.316227766016837", b"0.316227766016838",
                                    b"0.32", b"-0.5", b"", b"x")],
@@ -511,6 +513,18 @@ def _across_commuted(p, v, factor):
     p.y = p.y + -_scaled(divide(v.h * v.dx, v.L), factor)
 
 
+def _across_line(half_x=None, whole_y=None):
+    """The move across with one of its four lines read otherwise: the x line
+    of the half move or the y line of the whole one, as the term it adds to
+    x or takes from y."""
+    def across(p, v, factor):
+        x_term = half_x if factor == 0.5 else None
+        y_term = whole_y if factor == 1.0 else None
+        p.x = (x_term(v) if x_term else _scaled(divide(v.h * v.dy, v.L), factor)) + p.x
+        p.y = p.y - (y_term(v) if y_term else _scaled(divide(v.h * v.dx, v.L), factor))
+    return across
+
+
 def shift_rule(align, h, x, y, dx, dy):
     p = Placement(x, y, dx, dy)
     geometry.shift_anchor(p, h, align)
@@ -529,11 +543,25 @@ SHIFT_ANCHOR = SimpleNamespace(
         ("codes 9 to 15 not stopped", shift_reading(stops=lambda a: a < 1)),
         ("code 8 stopped as well (above 7)", shift_reading(stops=lambda a: a < 1 or a > 7)),
         ("code 1 stopped as well (below 2)", shift_reading(stops=lambda a: a < 2 or a > 8)),
+        ("code 0 not stopped (below 0)", shift_reading(stops=lambda a: a < 0 or a > 8)),
+        ("code 9 not stopped (above 9)", shift_reading(stops=lambda a: a < 1 or a > 9)),
         ("along and across swapped (a = code div 3, r = code mod 3)",
          shift_reading(parts=lambda code: (code // 3, code % 3))),
         ("along: x - dx/2", shift_reading(along=_along_by_division)),
         ("across: x + ((H*dy)/L)*0.5 and y + -(((H*dx)/L)*0.5)",
          shift_reading(across=_across_commuted)),
+        ("across, half, x alone: ((H/L)*dy)*0.5",
+         shift_reading(across=_across_line(half_x=lambda v: (divide(v.h, v.L) * v.dy) * 0.5))),
+        ("across, half, x alone: (H*(dy/L))*0.5",
+         shift_reading(across=_across_line(half_x=lambda v: (v.h * divide(v.dy, v.L)) * 0.5))),
+        ("across, half, x alone: ((H*dy)*0.5)/L",
+         shift_reading(across=_across_line(half_x=lambda v: divide((v.h * v.dy) * 0.5, v.L)))),
+        ("across, half, x alone: (H*dy)/(L*2)",
+         shift_reading(across=_across_line(half_x=lambda v: divide(v.h * v.dy, v.L * 2)))),
+        ("across, whole, y alone: (H/L)*dx",
+         shift_reading(across=_across_line(whole_y=lambda v: divide(v.h, v.L) * v.dx))),
+        ("across, whole, y alone: H*(dx/L)",
+         shift_reading(across=_across_line(whole_y=lambda v: v.h * divide(v.dx, v.L)))),
     ],
     examples=[(align, 2.0, 10.0, 20.0, 3.0, 4.0) for align in range(16)],
     hand=[(align, h, 0.0, 0.0, dx, dy) for align in (3, 4, 5) for h in (1e-310, 3e-311, 7.5e-309)
@@ -577,6 +605,8 @@ SKEW = SimpleNamespace(
         ("|D| > 0.01", skew_reading(lambda r: abs(_d(r)) > 0.01)),
         ("D divided by the two lengths", skew_reading(lambda r: _square(_scaled_d(r)) > 0.01)),
         ("D*D >= 0.01", skew_reading(lambda r: _d(r) * _d(r) >= 0.01)),
+        ("D*D > 0.009999999999999998, the double below 0.01",
+         skew_reading(lambda r: _d(r) * _d(r) > 0.009999999999999998)),
         ("|(y1-y2)*dx| - |(x1-x2)*dy|",
          skew_reading(lambda r: _square(abs((r.y1 - r.y2) * r.dx) - abs((r.x1 - r.x2) * r.dy))
                       > 0.01)),
@@ -622,6 +652,8 @@ ACCEPTS = SimpleNamespace(
          accepts_reading(cv=lambda a, b: b < 0 or (b == 0 and a < 0))),
         ("/G2 turns the other way: A = dy, B = -dx",
          accepts_reading(turn=lambda dx, dy: (dy, -dx))),
+        ("cv: B >= 0 in place of B = 0 at the tie",
+         accepts_reading(cv=lambda a, b: b < 0 or (b >= 0 and a > 0))),
         ("cv decided like the other keywords",
          accepts_reading(cv=lambda a, b: a > 0 or (a == 0 and b > 0))),
     ],
@@ -802,6 +834,8 @@ SUB_MODE = SimpleNamespace(
          sub_mode_reading(mx_of=lambda v: v.dx * 0.5 + (v.x - (v.x1 + v.x2) * 0.5))),
         ("my = (y - (y2 + y1)*0.5) + dy*0.5",
          sub_mode_reading(my_of=lambda v: (v.y - (v.y2 + v.y1) * 0.5) + v.dy * 0.5)),
+        ("mx = ((dx + x*2) - (x1 + x2))*0.5",
+         sub_mode_reading(mx_of=lambda v: ((v.dx + v.x * 2) - (v.x1 + v.x2)) * 0.5)),
         ("my = ((dy + y*2) - (y2 + y1))*0.5",
          sub_mode_reading(my_of=lambda v: ((v.dy + v.y * 2) - (v.y2 + v.y1)) * 0.5)),
         ("|my| <= 1e-7 counts as 0",
@@ -859,6 +893,7 @@ SUB_MODE = SimpleNamespace(
         (b"/G1", 0.0, _HUGE, 100.0, _HUGE, 50.0, 1.5e308, -30.0, 0.0),
         (b"/G2", _HUGE, 0.0, _HUGE, 100.0, 1.5e308, 50.0, 0.0, 30.0),
         (b"/G1", 0.0, 0.0, 0.0, 1.2e308, 0.0, _HUGE, 0.0, -_HUGE),
+        (b"/G2", 0.0, 0.0, 1.2e308, 0.0, _HUGE, 0.0, -_HUGE, 0.0),
     ],
     realistic=lambda rng: (_near_tolerance(rng) if rng.random() < 0.5
                            else _sub_mode_inputs(rng, coordinate)),
@@ -1055,6 +1090,9 @@ NO_ROW = {
         "squaring is monotonic and 0.31622776601683794, the double nearest sqrt(0.1), is the "
         "least double whose square rounds to 0.1 or more: the double below it squares to "
         "0.09999999999999996",
+    ("kSnapRows", "v*v >= 0.09999999999999999, the double below 0.1"):
+        "no double's square lies between the two: the greatest square below 0.1 is "
+        "0.09999999999999996, that of the double below 0.31622776601683794",
     ("kSnapRows", "a negative value below the threshold snapped to -0"):
         "no printed number can show it: a zero prints 0 whatever its sign, every comparison "
         "takes -0 as 0, and the only divisors are lengths, square roots of sums of squares",
@@ -1065,6 +1103,10 @@ NO_ROW = {
     ("kFlipPlacementRows", "(x + dx) - k*dy"): "IEEE addition is commutative",
     ("kFlipPlacementRows", "(y + k*dx) + dy"): "IEEE addition is commutative",
     ("kFlipPlacementRows", "L = sqrt(dy*dy + dx*dx)"): "IEEE addition is commutative",
+    ("kShiftAnchorRows", "code 0 not stopped (below 0)"):
+        "code 0 names the base corner itself: 0 mod 3 and 0 div 3 are both 0, neither move",
+    ("kShiftAnchorRows", "code 9 not stopped (above 9)"):
+        "9 mod 3 is 0 and 9 div 3 is 3, a part that moves nothing: the point stays",
     ("kShiftAnchorRows", "along: x - dx/2"):
         "x*0.5 and x/2 are the same exact value, so the same rounded one",
     ("kShiftAnchorRows", "across: x + ((H*dy)/L)*0.5 and y + -(((H*dx)/L)*0.5)"):
@@ -1072,6 +1114,9 @@ NO_ROW = {
     ("kSkewRows", "D*D >= 0.01"):
         "no double D has D*D = 0.01: 0.09999999999999999 squares to 0.009999999999999998 and "
         "0.1 to 0.010000000000000002, and squaring is monotonic",
+    ("kSkewRows", "D*D > 0.009999999999999998, the double below 0.01"):
+        "no double D has D*D between the two: 0.09999999999999999 squares to "
+        "0.009999999999999998 itself and 0.1 to 0.010000000000000002",
     ("kSkewRows", "|(y1-y2)*dx| - |(x1-x2)*dy|"):
         "y1 - y2 is exactly -(y2 - y1), and the absolute value drops the sign",
     ("kMirrorRows", "reference sign of a vertical line -1 for y2 - y1 <= 0"):
