@@ -13,6 +13,8 @@ endif()
 add_library(dravel03_platform STATIC
   platform/held_file.cpp
   platform/file_${DRAVEL03_PLATFORM}.cpp
+  platform/find_byte_${DRAVEL03_PLATFORM}.cpp
+  platform/monitor_${DRAVEL03_PLATFORM}.cpp
   platform/native_platform_${DRAVEL03_PLATFORM}.cpp
 )
 target_include_directories(dravel03_platform PUBLIC ${PROJECT_SOURCE_DIR})

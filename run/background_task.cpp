@@ -1,5 +1,6 @@
 #include "run/background_task.h"
 
+#include <mutex>
 #include <utility>
 
 CBackgroundTask::CBackgroundTask(std::function<void()> task, bool bThread)
@@ -8,11 +9,11 @@ CBackgroundTask::CBackgroundTask(std::function<void()> task, bool bThread)
 CBackgroundTask::~CBackgroundTask() {
   if (!m_thread.joinable()) return;
   {
-    std::unique_lock<std::mutex> lock(m_mutex);
-    m_changed.wait(lock, [this] { return !m_bPending; });
+    std::unique_lock<CMonitor> lock(m_monitor);
+    m_monitor.WaitUntil([this] { return !m_bPending; });
     m_bStop = true;
   }
-  m_changed.notify_all();
+  m_monitor.NotifyAll();
   m_thread.join();
 }
 
@@ -25,10 +26,10 @@ void CBackgroundTask::Start() {
     }
   }
   {
-    std::lock_guard<std::mutex> lock(m_mutex);
+    std::lock_guard<CMonitor> lock(m_monitor);
     m_bPending = true;
   }
-  m_changed.notify_all();
+  m_monitor.NotifyAll();
 }
 
 void CBackgroundTask::Wait() {
@@ -36,15 +37,15 @@ void CBackgroundTask::Wait() {
     if (std::exchange(m_bPending, false)) m_task();
     return;
   }
-  std::unique_lock<std::mutex> lock(m_mutex);
-  m_changed.wait(lock, [this] { return !m_bPending; });
+  std::unique_lock<CMonitor> lock(m_monitor);
+  m_monitor.WaitUntil([this] { return !m_bPending; });
   if (m_error) std::rethrow_exception(std::exchange(m_error, nullptr));
 }
 
 void CBackgroundTask::Run() {
-  std::unique_lock<std::mutex> lock(m_mutex);
+  std::unique_lock<CMonitor> lock(m_monitor);
   for (;;) {
-    m_changed.wait(lock, [this] { return m_bPending || m_bStop; });
+    m_monitor.WaitUntil([this] { return m_bPending || m_bStop; });
     if (!m_bPending) return;  // stopped
     lock.unlock();
     std::exception_ptr error;
@@ -56,6 +57,6 @@ void CBackgroundTask::Run() {
     lock.lock();
     m_error = error;
     m_bPending = false;
-    m_changed.notify_all();
+    m_monitor.NotifyAll();
   }
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <condition_variable>
 #include <exception>
 #include <functional>
-#include <mutex>
 #include <thread>
+
+#include "platform/monitor.h"
 
 // One file operation at a time, the same one each time (the next read, or
 // the write of the last full buffer), done by a thread of its own so that
@@ -39,9 +39,8 @@ class CBackgroundTask {
   const std::function<void()> m_task;
   bool m_bThread;  // a thread is wanted, and none has failed to start; the owner's thread only
   // Guards m_bPending, m_bStop and m_error, which both threads use once the
-  // task's thread runs; m_changed tells of a change to any of them.
-  std::mutex m_mutex;
-  std::condition_variable m_changed;
+  // task's thread runs; its NotifyAll tells of a change to any of them.
+  CMonitor m_monitor;
   bool m_bPending = false;  // started and not yet done
   bool m_bStop = false;     // the task's thread is to end
   std::exception_ptr m_error;

@@ -29,8 +29,8 @@ bool CLineReader::Fill() {
     return false;
   }
   // Finding the end byte once per buffer keeps it off the per-line path.
-  if (const void* pStop = std::memchr(m_buffer.data(), kEndOfInput, m_nEnd)) {
-    m_nEnd = static_cast<size_t>(static_cast<const char*>(pStop) - m_buffer.data());
+  if (const char* pStop = FindByte(m_buffer.data(), m_nEnd, kEndOfInput)) {
+    m_nEnd = static_cast<size_t>(pStop - m_buffer.data());
     m_bInputEnded = true;
     return true;
   }
@@ -82,13 +82,13 @@ bool CLineReader::ReadLineAcrossBuffers(CInputLine& line) {
     const char* pStart = m_buffer.data() + m_nPos;
     const size_t nAvailable = m_nEnd - m_nPos;
     if (nAvailable == 0) continue;  // a 0x1A at the start of a buffer
-    const void* pFeed = std::memchr(pStart, '\n', nAvailable);
+    const char* pFeed = FindByte(pStart, nAvailable, '\n');
     if (pFeed == nullptr) {
       AppendToLongLine(pStart, nAvailable);
       m_nPos = m_nEnd;
       continue;
     }
-    const size_t nLength = static_cast<size_t>(static_cast<const char*>(pFeed) - pStart);
+    const size_t nLength = static_cast<size_t>(pFeed - pStart);
     m_nPos += nLength + 1;
     if (m_nLongLine == 0) {
       line.asRead = std::string_view(pStart, nLength + 1);

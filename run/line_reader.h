@@ -1,9 +1,9 @@
 #pragma once
 
-#include <cstring>
 #include <functional>
 #include <string_view>
 
+#include "platform/find_byte.h"
 #include "run/background_task.h"
 #include "run/byte_buffer.h"
 
@@ -39,8 +39,8 @@ class CLineReader {
   bool ReadLine(CInputLine& line) {
     if (m_nPos < m_nEnd) {
       const char* pStart = m_buffer.data() + m_nPos;
-      if (const void* pFeed = std::memchr(pStart, '\n', m_nEnd - m_nPos)) {
-        const size_t nLength = static_cast<size_t>(static_cast<const char*>(pFeed) - pStart);
+      if (const char* pFeed = FindByte(pStart, m_nEnd - m_nPos, '\n')) {
+        const size_t nLength = static_cast<size_t>(pFeed - pStart);
         m_nPos += nLength + 1;
         line.asRead = std::string_view(pStart, nLength + 1);
         line.text = WithoutCarriageReturn(std::string_view(pStart, nLength));
