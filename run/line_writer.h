@@ -79,15 +79,22 @@ class CLineWriter {
   // Writes all of `data`, which a write may take in parts, and keeps count.
   void WriteWhole(std::string_view data);
 
+  // A cache line, as x86 processors have it: what one thread writes at
+  // every line must not share one with what the other thread uses, or the
+  // two processors hand it to and fro at every line.
+  static constexpr size_t kCacheLine = 64;
+
+  // The pass's thread.
   CFile& m_file;
   CByteBuffer m_batch;  // being filled
   size_t m_nUsed = 0;
-  CByteBuffer m_spare;  // handed off, being written
+  bool m_bFailed = false;
+  // The writing thread, within WriteBatch; the pass's thread between batches.
+  alignas(kCacheLine) CByteBuffer m_spare;  // handed off, being written
   size_t m_nSpareUsed = 0;
   CByteBuffer m_out;  // bytes of the batch handed off, before they are written
   size_t m_nOut = 0;
   uint64_t m_nWritten = 0;     // bytes written to the file
   uint64_t m_nWholeLines = 0;  // of those, the bytes up to the end of the last whole line
-  bool m_bFailed = false;
-  CBackgroundTask m_writeBehind;  // last: it ends before the buffers do
+  alignas(kCacheLine) CBackgroundTask m_writeBehind;  // last: it ends before the buffers do
 };
