@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -164,6 +165,34 @@ TEST(ShellTest, AnOpenedFileIsListedInTheFileMenuAndOpensFromThere) {
   EXPECT_EQ(app.m_pDocument->m_nNew, 1);
   EXPECT_EQ(app.m_pDocument->PathName(), strFullPath);
   EXPECT_EQ(ReadBytes("drawing.dat"), "kept");
+}
+
+// The file dialogs, which the frame loads when first asked for, run
+// modally inside their command; a timer in their loop notes the owner of
+// the first dialog it finds and cancels it.
+HWND g_hFileDialogOwner = nullptr;
+
+void CALLBACK CancelFileDialog(HWND, UINT, UINT_PTR nTimer, DWORD) {
+  HWND hDialog = FindOwnDialog(nullptr);
+  if (hDialog == nullptr) return;  // not yet up
+  KillTimer(nullptr, nTimer);
+  g_hFileDialogOwner = GetWindow(hDialog, GW_OWNER);
+  PostMessageW(hDialog, WM_COMMAND, IDCANCEL, 0);
+}
+
+TEST(ShellTest, OpenAndSaveAsAskInTheSystemsFileDialogAndACancelChangesNothing) {
+  for (int nId : {ID_FILE_OPEN, ID_FILE_SAVE_AS}) {
+    CShellApp app;
+    CScratchDir dir;
+    g_hFileDialogOwner = nullptr;
+    const UINT_PTR nTimer = SetTimer(nullptr, 0, 20, CancelFileDialog);
+    Command(app.Frame(), nId);
+    KillTimer(nullptr, nTimer);  // when no dialog came
+    EXPECT_EQ(g_hFileDialogOwner, app.Frame().Handle()) << nId;
+    EXPECT_EQ(app.m_pDocument->m_nOpen, 0) << nId;
+    EXPECT_EQ(app.m_pDocument->PathName(), "") << nId;
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << nId;
+  }
 }
 
 // The version dialog runs modally inside the command; a timer in its loop

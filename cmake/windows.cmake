@@ -5,7 +5,6 @@ target_sources(dravel03_framework PRIVATE
   framework/form_view_win32.cpp
   framework/dialog_win32.cpp
 )
-target_link_libraries(dravel03_framework PUBLIC comdlg32)
 
 target_sources(dravel03 PRIVATE app/dravel03.rc)
 set_source_files_properties(app/dravel03.rc PROPERTIES OBJECT_DEPENDS

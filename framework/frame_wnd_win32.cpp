@@ -46,6 +46,21 @@ std::wstring FileTitle(const std::wstring& strPath) {
   return nSlash == std::wstring::npos ? strPath : strPath.substr(nSlash + 1);
 }
 
+// The system's file dialog, from comdlg32.dll loaded when first asked for:
+// linked at start, it and what it loads in turn (the shell, the common
+// controls, the print spooler) cost every run a tenth of its start under
+// wine, and a run that the host starts never asks for a file. FALSE when
+// the dialog cannot be had, as when the user cancels.
+BOOL RunFileDialog(OPENFILENAMEW& ofn, bool bSave) {
+  using FileDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
+  static const HMODULE hDialogs = LoadLibraryW(L"comdlg32.dll");
+  if (hDialogs == nullptr) return FALSE;
+  // Through a function pointer of no type: the one GetProcAddress gives has another.
+  const auto pDialog = reinterpret_cast<FileDialog>(
+      reinterpret_cast<void (*)()>(GetProcAddress(hDialogs, bSave ? "GetSaveFileNameW" : "GetOpenFileNameW")));
+  return pDialog != nullptr ? pDialog(&ofn) : FALSE;
+}
+
 // Asks for a file name, starting from `strPath`; empty when the user cancels.
 std::wstring AskFileName(HWND hOwner, const std::wstring& strPath, bool bSave) {
   std::vector<wchar_t> name(32768, L'\0');
@@ -57,8 +72,7 @@ std::wstring AskFileName(HWND hOwner, const std::wstring& strPath, bool bSave) {
   ofn.lpstrFile = name.data();
   ofn.nMaxFile = static_cast<DWORD>(name.size());
   ofn.Flags = OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | (bSave ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
-  const BOOL bDone = bSave ? GetSaveFileNameW(&ofn) : GetOpenFileNameW(&ofn);
-  return bDone ? std::wstring(name.data()) : std::wstring();
+  return RunFileDialog(ofn, bSave) ? std::wstring(name.data()) : std::wstring();
 }
 
 // Whether a command has a handler: the framework grays the others.

@@ -15,7 +15,8 @@ BOOL CALLBACK Match(HWND hWnd, LPARAM lParam) {
   wchar_t caption[256] = {};
   GetClassNameW(hWnd, className, 16);
   GetWindowTextW(hWnd, caption, 256);
-  if (std::wstring(className) != L"#32770" || std::wstring(caption) != pSearch->pCaption || !IsWindowVisible(hWnd)) {
+  const bool bCaption = pSearch->pCaption == nullptr || std::wstring(caption) == pSearch->pCaption;
+  if (std::wstring(className) != L"#32770" || !bCaption || !IsWindowVisible(hWnd)) {
     return TRUE;
   }
   pSearch->hFound = hWnd;
