@@ -96,5 +96,7 @@ class CLineWriter {
   size_t m_nOut = 0;
   uint64_t m_nWritten = 0;     // bytes written to the file
   uint64_t m_nWholeLines = 0;  // of those, the bytes up to the end of the last whole line
-  alignas(kCacheLine) CBackgroundTask m_writeBehind;  // last: it ends before the buffers do
+
+  // Last: it ends before the buffers do.
+  alignas(kCacheLine) CBackgroundTask m_writeBehind;
 };
