@@ -1,7 +1,6 @@
 #include <windows.h>
 
-#include <shellapi.h>  // after windows.h, which it needs
-
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,12 +10,12 @@
 
 CDravel03App theApp(NativePlatform());
 
-// A GUI program: the arguments come from the wide command line, as UTF-8.
+// A GUI program: the arguments come from the wide command line, as UTF-8,
+// split by the C runtime as it starts the program. (The shell's own split
+// would load shell32.dll and all it loads: about 13 ms of each run's
+// start under wine.)
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  int nArgs = 0;
-  wchar_t** ppArgs = CommandLineToArgvW(GetCommandLineW(), &nArgs);
   std::vector<std::string> args;
-  for (int i = 1; ppArgs != nullptr && i < nArgs; ++i) args.push_back(Narrow(ppArgs[i]));
-  LocalFree(ppArgs);
+  for (int i = 1; i < __argc; ++i) args.push_back(Narrow(__wargv[i]));
   return theApp.Run(std::move(args));
 }

@@ -2,7 +2,8 @@
 # wine's reg tool.
 #
 # CASE: fresh (no settings before), kept (a recent file in the second slot
-# and a preview page count), opened (a document name as the argument).
+# and a preview page count), opened (a document name as the argument, with
+# a space in it: the host quotes it, and the program takes it whole).
 set(key "HKCU\\Software\\Local AppWizard-Generated Applications\\Dravel03")
 set(recent "${key}\\Recent File List")
 set(settings "${key}\\Settings")
@@ -22,7 +23,7 @@ if(CASE STREQUAL "kept")
   reg(add "${recent}" /v File2 /t REG_SZ /d "C:\\drawings\\a.dat" /f)
   reg(add "${settings}" /v PreviewPages /t REG_DWORD /d 3 /f)
 elseif(CASE STREQUAL "opened")
-  set(mode drawing.dat)
+  set(mode "my drawing.dat")
 elseif(NOT CASE STREQUAL "fresh")
   message(FATAL_ERROR "unknown case ${CASE}")
 endif()
@@ -60,7 +61,7 @@ elseif(CASE STREQUAL "kept")
 else()
   # The document was opened without a pass: it is the one recent file, and
   # neither file of the pass was touched.
-  expect("Recent File List\n +File1 +REG_SZ +Z:[^\n]*\\\\drawing\\.dat\n")
+  expect("Recent File List\n +File1 +REG_SZ +Z:[^\n]*\\\\my drawing\\.dat\n")
   expect_not("File2")
   expect_not("PreviewPages")
   if(EXISTS ${WORK_DIR}/jwc_temp.txt)
