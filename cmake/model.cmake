@@ -15,8 +15,9 @@ set(DRAVEL03_MODEL_DIR ${PROJECT_SOURCE_DIR}/tests/model)
 # -B: no byte code is written into the source tree.
 set(DRAVEL03_MODEL_PYTHON ${Python3_EXECUTABLE} -B)
 
-# The model's own checks need no program: the builds with unit tests run them.
-if(DRAVEL03_BUILD_UNIT_TESTS)
+# The model's own checks need no program: the build with unit tests and
+# without sanitizers runs them, once.
+if(DRAVEL03_BUILD_UNIT_TESTS AND NOT sanitized)
   add_test(NAME model.self_checks
     COMMAND ${DRAVEL03_MODEL_PYTHON} -m unittest discover -s ${DRAVEL03_MODEL_DIR} -t ${DRAVEL03_MODEL_DIR})
   add_test(NAME model.examples COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/examples.py --check)
