@@ -1,10 +1,12 @@
 if(CMAKE_CROSSCOMPILING)
   # The system's GoogleTest is built for the build machine: build it from
-  # its sources for the target, without our warning flags.
+  # its sources for the target, without our warning flags, and optimised
+  # only a little: it is the longest compile of the Windows build at -O3.
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-  set_target_properties(gtest gtest_main PROPERTIES COMPILE_OPTIONS -ffp-contract=off INTERPROCEDURAL_OPTIMIZATION OFF)
+  set_target_properties(gtest gtest_main PROPERTIES COMPILE_OPTIONS "-ffp-contract=off;-O1"
+    INTERPROCEDURAL_OPTIMIZATION OFF)
 else()
   find_package(GTest REQUIRED)
 endif()
