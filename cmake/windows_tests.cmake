@@ -5,11 +5,16 @@
 # only their own windows.
 target_sources(dravel03_tests PRIVATE app/dravel03.rc tests/win32/own_window.cpp)
 
-# Helper programs that drive and inspect Dravel03.exe from outside.
+# Helper programs that drive and inspect Dravel03.exe from outside; the two
+# that start it share how they put its command line together.
+add_library(helper_command_line STATIC tests/win32/command_line.cpp)
+target_include_directories(helper_command_line PUBLIC ${PROJECT_SOURCE_DIR})
 add_executable(expect_box tests/win32/expect_box.cpp)
+target_link_libraries(expect_box PRIVATE helper_command_line)
 add_executable(check_resources tests/win32/check_resources.cpp)
 target_link_libraries(check_resources PRIVATE version ole32)
 add_executable(run_as_host tests/win32/run_as_host.cpp)
+target_link_libraries(run_as_host PRIVATE helper_command_line)
 # The hook that run_as_host puts into the program: loaded by its plain name
 # from run_as_host's folder, its function exported without the stdcall
 # decoration, and needing no DLL of the compiler's.
@@ -23,7 +28,7 @@ foreach(helper expect_box check_resources run_as_host)
 endforeach()
 # The helpers ship with nothing: they are built plainly, and the link-time
 # optimiser's false alarms about the strings of check_resources stay away.
-set_target_properties(expect_box check_resources run_as_host shown_windows_hook PROPERTIES
+set_target_properties(helper_command_line expect_box check_resources run_as_host shown_windows_hook PROPERTIES
   INTERPROCEDURAL_OPTIMIZATION OFF)
 
 # Starts the wine server once, to stay between the tests: otherwise every

@@ -6,6 +6,7 @@ struct CRecordHead;
 class CPlacement {
  public:
   CPlacement() = default;
+  CPlacement(double dX, double dY, double dDx, double dDy) : x(dX), y(dY), dx(dDx), dy(dDy) {}
   virtual ~CPlacement() = default;
 
   double x = 0;

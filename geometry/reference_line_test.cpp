@@ -12,15 +12,9 @@ namespace {
 
 using namespace formula_rows;
 
-CPlacement Placement(double x, double y, double dx, double dy) {
-  CPlacement p;
-  p.x = x, p.y = y, p.dx = dx, p.dy = dy;
-  return p;
-}
-
 TEST(IsSkewToReferenceTest, ComparesSteepness) {
   for (const SkewRow& row : kSkewRows) {
-    EXPECT_EQ(IsSkewToReference(Placement(0, 0, row.dx, row.dy), {row.x1, row.y1, row.x2, row.y2}), row.skew)
+    EXPECT_EQ(IsSkewToReference(CPlacement(0, 0, row.dx, row.dy), {row.x1, row.y1, row.x2, row.y2}), row.skew)
         << row.dx << "," << row.dy << ": " << row.why;
   }
 }
@@ -28,7 +22,7 @@ TEST(IsSkewToReferenceTest, ComparesSteepness) {
 TEST(MirrorAcrossTest, GivesTheBaseCornerOfTheMirroredBox) {
   for (const MirrorRow& row : kMirrorRows) {
     const CPlacement mirrored =
-        MirrorAcross(Placement(row.x, row.y, row.dx, row.dy), {row.x1, row.y1, row.x2, row.y2}, row.h);
+        MirrorAcross(CPlacement(row.x, row.y, row.dx, row.dy), {row.x1, row.y1, row.x2, row.y2}, row.h);
     EXPECT_EQ(FormatNumber(mirrored.x), row.x_after) << row.why;
     EXPECT_EQ(FormatNumber(mirrored.y), row.y_after) << row.why;
     EXPECT_EQ(mirrored.dx, row.dx);
@@ -42,7 +36,7 @@ TEST(MirrorAcrossTest, GivesTheBaseCornerOfTheMirroredBox) {
 TEST(PlacingBySideTest, ChoosesAsTheRecordLiesFromTheLine) {
   for (const SubModeRow& row : kSubModeRows) {
     const ReadingDirection reading = *FlipReading(RunModeOf(row.mode));
-    const CPlacement p = Placement(row.x, row.y, row.dx, row.dy);
+    const CPlacement p(row.x, row.y, row.dx, row.dy);
     const CReferenceLine reference{row.x1, row.y1, row.x2, row.y2};
     std::string strChosen;
     if (!AcceptsDirection(reading, "cs", row.dx, row.dy)) {

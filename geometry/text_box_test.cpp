@@ -12,17 +12,11 @@ namespace {
 
 using namespace formula_rows;
 
-CPlacement Placement(double x, double y, double dx, double dy) {
-  CPlacement p;
-  p.x = x, p.y = y, p.dx = dx, p.dy = dy;
-  return p;
-}
-
 // The expected points are what the number output rule prints for the
 // model's results: every printed digit of each row.
 TEST(FlipPlacementTest, MovesThePointToTheOppositeCorner) {
   for (const FlipPlacementRow& row : kFlipPlacementRows) {
-    CPlacement p = Placement(row.x, row.y, row.dx, row.dy);
+    CPlacement p(row.x, row.y, row.dx, row.dy);
     FlipPlacement(p, row.h);
     EXPECT_EQ(FormatNumber(p.x), row.x_after) << row.why;
     EXPECT_EQ(FormatNumber(p.y), row.y_after) << row.why;
@@ -33,7 +27,7 @@ TEST(FlipPlacementTest, MovesThePointToTheOppositeCorner) {
 
 TEST(ShiftAnchorTest, MovesFromTheNamedPointToTheBaseCorner) {
   for (const ShiftAnchorRow& row : kShiftAnchorRows) {
-    CPlacement p = Placement(row.x, row.y, row.dx, row.dy);
+    CPlacement p(row.x, row.y, row.dx, row.dy);
     ShiftAnchor(p, row.align, row.h);
     EXPECT_EQ(FormatNumber(p.x), row.x_after) << "code " << row.align << ": " << row.why;
     EXPECT_EQ(FormatNumber(p.y), row.y_after) << "code " << row.align << ": " << row.why;

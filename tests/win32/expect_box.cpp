@@ -16,20 +16,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/win32/command_line.h"
+
 namespace {
 
 const wchar_t kFileErrorTail[] = L": ファイルがありません";
 const wchar_t kMemoryErrorTail[] = L": メモリが足りません";
-
-std::wstring Quoted(const std::wstring& strArg) {
-  if (!strArg.empty() && strArg.find_first_of(L" \t\"") == std::wstring::npos) return strArg;
-  std::wstring strOut = L"\"";
-  for (wchar_t c : strArg) {
-    if (c == L'"') strOut += L'\\';
-    strOut += c;
-  }
-  return strOut + L"\"";
-}
 
 void Print(const char* pWhat, const std::wstring& strText) {
   std::fprintf(stderr, "%s: ", pWhat);
@@ -92,8 +84,7 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (i + 1 >= argc || strExpected.empty()) return 210;
 
-  std::wstring strCommand;
-  for (int j = i + 1; j < argc; ++j) strCommand += (j > i + 1 ? L" " : L"") + Quoted(argv[j]);
+  std::wstring strCommand = CommandLine(argv + i + 1, argc - i - 1);
   STARTUPINFOW si = {};
   si.cb = sizeof(si);
   PROCESS_INFORMATION pi = {};

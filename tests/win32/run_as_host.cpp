@@ -18,19 +18,7 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-std::wstring Quoted(const std::wstring& strArg) {
-  if (!strArg.empty() && strArg.find_first_of(L" \t\"") == std::wstring::npos) return strArg;
-  std::wstring strOut = L"\"";
-  for (wchar_t c : strArg) {
-    if (c == L'"') strOut += L'\\';
-    strOut += c;
-  }
-  return strOut + L"\"";
-}
-
-}  // namespace
+#include "tests/win32/command_line.h"
 
 int wmain(int argc, wchar_t** argv) {
   bool bAllowBox = false;
@@ -64,8 +52,7 @@ int wmain(int argc, wchar_t** argv) {
   if (pHook == nullptr) return 206;
   SetEnvironmentVariableW(L"RUN_AS_HOST_THREAD", std::to_wstring(GetCurrentThreadId()).c_str());
 
-  std::wstring strCommand;
-  for (int j = i + 1; j < argc; ++j) strCommand += (j > i + 1 ? L" " : L"") + Quoted(argv[j]);
+  std::wstring strCommand = CommandLine(argv + i + 1, argc - i - 1);
   STARTUPINFOW si = {};
   si.cb = sizeof(si);
   si.dwFlags = STARTF_USESHOWWINDOW;
