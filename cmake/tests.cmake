@@ -45,6 +45,8 @@ if(DRAVEL03_BUILD_UNIT_TESTS)
   add_executable(dravel03_tests ${DRAVEL03_TEST_SOURCES} tests/test_support.cpp
     tests/file_holder_${DRAVEL03_PLATFORM}.cpp)
   target_link_libraries(dravel03_tests PRIVATE dravel03_app dravel03_test_doubles GTest::gtest_main)
+  # GoogleTest's header, parsed once: it is most of the compile of a test file.
+  target_precompile_headers(dravel03_tests PRIVATE <gtest/gtest.h>)
   gtest_discover_tests(dravel03_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 ${discovered_test_properties})
 endif()
 
@@ -52,6 +54,7 @@ if(NOT WIN32)
   add_executable(dravel03_program_tests tests/program_run_posix.cpp tests/test_support.cpp
     tests/file_holder_posix.cpp)
   target_link_libraries(dravel03_program_tests PRIVATE dravel03_app dravel03_test_doubles GTest::gtest_main)
+  target_precompile_headers(dravel03_program_tests PRIVATE <gtest/gtest.h>)
   string(FIND "${CMAKE_CXX_FLAGS}" "-fsanitize=" sanitized)
   if(sanitized EQUAL -1)
     set(sanitized false)
