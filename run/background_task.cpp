@@ -9,7 +9,7 @@ CBackgroundTask::CBackgroundTask(std::function<void()> task, bool bThread)
 CBackgroundTask::~CBackgroundTask() {
   if (!m_thread.joinable()) return;
   {
-    std::unique_lock<CMonitor> lock(m_monitor);
+    std::lock_guard<CMonitor> lock(m_monitor);
     m_monitor.WaitUntil([this] { return !m_bPending; });
     m_bStop = true;
   }
@@ -37,7 +37,7 @@ void CBackgroundTask::Wait() {
     if (std::exchange(m_bPending, false)) m_task();
     return;
   }
-  std::unique_lock<CMonitor> lock(m_monitor);
+  std::lock_guard<CMonitor> lock(m_monitor);
   m_monitor.WaitUntil([this] { return !m_bPending; });
   if (m_error) std::rethrow_exception(std::exchange(m_error, nullptr));
 }

@@ -84,7 +84,7 @@ class CLineWriter {
   // two processors hand it to and fro at every line.
   static constexpr size_t kCacheLine = 64;
 
-  // The pass's thread.
+  // The pass's thread's (the file, which never changes, both threads read).
   CFile& m_file;
   CByteBuffer m_batch;  // being filled
   size_t m_nUsed = 0;
