@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "fields/machine_word.h"
 #include "geometry/shift_product.h"
 
 namespace {
@@ -21,40 +22,101 @@ struct CDecimal {
   int nExponent;
 };
 
-constexpr uint64_t kTen8 = 100000000u;
+constexpr uint32_t kTen7 = 10000000u;
+constexpr uint32_t kTen8 = 100000000u;
 constexpr uint64_t kTen15 = 1000000000000000u;
 constexpr uint64_t kTen16 = 10000000000000000u;
 constexpr uint64_t kTen17 = 100000000000000000u;
 constexpr uint64_t kAsciiZeros = 0x3030303030303030u;
 
-// The eight decimal digits of x < 10^8, one digit value per byte, the first
-// digit in the lowest byte: in memory order on a little-endian machine. Each
-// step halves the width of the lanes, dividing by a constant through a
-// multiplication that is exact in that range, so the 8 digits take three
-// steps that do not branch instead of a chain of eight divisions.
-uint64_t EightDigits(uint64_t x) {
-  uint64_t v = (x / 10000) | ((x % 10000) << 32);          // two lanes < 10^4
-  uint64_t h = ((v * 10486) >> 20) & 0x0000007F0000007Fu;  // lane / 100
-  v = h | ((v - h * 100) << 16);                           // four lanes < 100
-  h = ((v * 103) >> 10) & 0x000F000F000F000Fu;             // lane / 10
+// The four decimal digits of x < 10^4, one digit value per byte, the first
+// digit in the lowest byte: two lanes below 100, then four below 10, each
+// lane divided by a constant through a multiplication exact in its range.
+uint32_t FourDigits(uint32_t x) {
+  const uint32_t q = (x * 5243) >> 19;                 // x / 100
+  const uint32_t v = q | ((x - q * 100) << 16);        // two lanes < 100
+  const uint32_t h = ((v * 103) >> 10) & 0x000F000Fu;  // lane / 10
   return h | ((v - h * 10) << 8);
 }
 
-int ZeroBytesAtTop(uint64_t nWord) { return __builtin_clzll(nWord) / 8; }
-int ZeroBytesAtBottom(uint64_t nWord) { return __builtin_ctzll(nWord) / 8; }
+// The eight decimal digits of x < 10^8, one digit value per byte, the first
+// digit in the lowest byte: in memory order on a little-endian machine. Each
+// step halves the width of the lanes without a branch, instead of a chain
+// of eight divisions; a 64-bit word takes all lanes at once.
+template <typename Word>
+uint64_t EightDigits(uint32_t x) {
+  if constexpr (sizeof(Word) >= sizeof(uint64_t)) {
+    uint64_t v = (x / 10000) | (uint64_t{x % 10000} << 32);  // two lanes < 10^4
+    uint64_t h = ((v * 10486) >> 20) & 0x0000007F0000007Fu;  // lane / 100
+    v = h | ((v - h * 100) << 16);                           // four lanes < 100
+    h = ((v * 103) >> 10) & 0x000F000F000F000Fu;             // lane / 10
+    return h | ((v - h * 10) << 8);
+  } else {
+    return FourDigits(x / 10000) | (uint64_t{FourDigits(x % 10000)} << 32);
+  }
+}
+
+template <typename Word>
+int ZeroBytesAtTop(uint64_t nWord) {
+  return ZeroBitsAtTop<Word>(nWord) / 8;
+}
+
+template <typename Word>
+int ZeroBytesAtBottom(uint64_t nWord) {
+  return ZeroBitsAtBottom<Word>(nWord) / 8;
+}
 
 void Store(char* pOut, uint64_t nWord) { std::memcpy(pOut, &nWord, sizeof nWord); }
 
-// Sets the digits of n, 10^14 <= n < 10^15, and their count without the zeros
-// at the end.
-void SetDigits(uint64_t n, CDecimal& decimal) {
-  const uint64_t nHigh = EightDigits(n / kTen8) >> 8;  // digits 0 to 6; n / 10^8 < 10^7
-  const uint64_t nLow = EightDigits(n % kTen8);        // digits 7 to 14
+// n / 10^9 for n < 10^18, and the remainder. A 32-bit machine has no
+// division of a 64-bit word but a library call: it estimates the quotient
+// in floating point and mends it by the remainder. The estimate is never
+// below the quotient (the double nearest 10^-9 is above it, and a multiple
+// of 10^9 below 10^18 is an exact double) and at most one above.
+template <typename Word>
+uint32_t DivideByTen9(uint64_t n, uint32_t& nRemainder) {
+  constexpr uint32_t kTen9 = 1000000000u;
+  if constexpr (sizeof(Word) >= sizeof(uint64_t)) {
+    nRemainder = static_cast<uint32_t>(n % kTen9);
+    return static_cast<uint32_t>(n / kTen9);
+  } else {
+    auto nQuotient = static_cast<uint32_t>(static_cast<int32_t>(static_cast<double>(static_cast<int64_t>(n)) * 1e-9));
+    // The remainder of the estimate lies in [-10^9, 10^9): the low 32 bits
+    // of n minus the estimate's multiple, read as signed, are all of it.
+    auto nRest = static_cast<int32_t>(static_cast<uint32_t>(n) - nQuotient * kTen9);
+    if (nRest < 0) {
+      --nQuotient;
+      nRest += static_cast<int32_t>(kTen9);
+    }
+    nRemainder = static_cast<uint32_t>(nRest);
+    return nQuotient;
+  }
+}
+
+// n < 10^17 as the digits above the last eight and the last eight.
+struct CSplitAt8 {
+  uint32_t nHigh;
+  uint32_t nLow;
+};
+
+template <typename Word>
+CSplitAt8 SplitAt8(uint64_t n) {
+  uint32_t nBelow9;
+  const uint32_t nAbove9 = DivideByTen9<Word>(n, nBelow9);
+  return {nAbove9 * 10 + nBelow9 / kTen8, nBelow9 % kTen8};
+}
+
+// Sets the digits of n = nHigh·10^8 + nLow, 10^14 <= n < 10^15, and their
+// count without the zeros at the end.
+template <typename Word>
+void SetDigits(CSplitAt8 n, CDecimal& decimal) {
+  const uint64_t nHigh = EightDigits<Word>(n.nHigh) >> 8;  // digits 0 to 6; n.nHigh < 10^7
+  const uint64_t nLow = EightDigits<Word>(n.nLow);         // digits 7 to 14
   Store(decimal.digits, nHigh + (kAsciiZeros >> 8));
   Store(decimal.digits + 7, nLow + kAsciiZeros);
   // The zeros of nHigh, whose top byte is always empty and whose first digit
   // is never 0, count only when nLow is all zeros; | 1 makes those 7.
-  const int nZeros = ZeroBytesAtTop(nLow | 1) + (nLow == 0) * ZeroBytesAtTop(nHigh);
+  const int nZeros = ZeroBytesAtTop<Word>(nLow | 1) + (nLow == 0) * ZeroBytesAtTop<Word>(nHigh);
   decimal.nCount = kDigits - nZeros;
 }
 
@@ -114,7 +176,8 @@ int FloorLog10OfPowerOfTwo(int k) { return k >= 0 ? (k * 78913) >> 18 : -((-k * 
 
 // The two half-up roundings done on the exact value in integer arithmetic,
 // for magnitudes of plain notation; false for any other magnitude.
-bool RoundTo15DigitsExactly(double dMagnitude, uint64_t& nDigits, int& nExponent) {
+template <typename Word>
+bool RoundTo15DigitsExactly(double dMagnitude, CSplitAt8& nDigits, int& nExponent) {
   uint64_t nBits;
   std::memcpy(&nBits, &dMagnitude, sizeof nBits);
   const int nBiased = static_cast<int>(nBits >> 52);
@@ -133,11 +196,14 @@ bool RoundTo15DigitsExactly(double dMagnitude, uint64_t& nDigits, int& nExponent
   }
   const uint64_t nFloor = nTwice >> 1;
   if (nFloor < kTen16 || nFloor >= kTen17 || e < kFastLowest || e > kFastHighest) return false;
-  // 17 digits, half up; then their last two digits, half up, give 15.
-  uint64_t n = ((nTwice + 1) >> 1) + 50;
-  n /= 100;
-  if (n == kTen15) {  // 99999999999999950 and up round to a power of ten
-    n = kTen15 / 10;
+  // 17 digits, half up; then their last two digits, half up, give 15. With
+  // those 17 digits and 50 as a·10^9 + b, the 15 are (a/10)·10^8 +
+  // (a%10)·10^7 + b/100.
+  uint32_t b;
+  const uint32_t a = DivideByTen9<Word>(((nTwice + 1) >> 1) + 50, b);
+  CSplitAt8 n = {a / 10, (a % 10) * kTen7 + b / 100};
+  if (n.nHigh == kTen7) {  // 99999999999999950 and up round to a power of ten
+    n.nHigh = kTen7 / 10;
     ++e;
   }
   nDigits = n;
@@ -145,13 +211,14 @@ bool RoundTo15DigitsExactly(double dMagnitude, uint64_t& nDigits, int& nExponent
   return true;
 }
 
+template <typename Word>
 CDecimal RoundTo15Digits(double dMagnitude) {
-  uint64_t n;
+  CSplitAt8 n;
   CDecimal decimal;
-  if (!RoundTo15DigitsExactly(dMagnitude, n, decimal.nExponent)) {
-    n = RoundTo15DigitsByText(dMagnitude, decimal.nExponent);
+  if (!RoundTo15DigitsExactly<Word>(dMagnitude, n, decimal.nExponent)) {
+    n = SplitAt8<Word>(RoundTo15DigitsByText(dMagnitude, decimal.nExponent));
   }
-  SetDigits(n, decimal);
+  SetDigits<Word>(n, decimal);
   return decimal;
 }
 
@@ -198,20 +265,22 @@ char* WriteExponent(char* pOut, const CDecimal& decimal) {
 
 // A whole number n < 10^15 as it is: its digits without the zeros in front,
 // "0" for 0. A bit set in a top byte keeps the last digit when all are zero.
+template <typename Word>
 char* WriteWhole(char* pOut, uint64_t n) {
   constexpr uint64_t kLastDigitBit = uint64_t{1} << 56;
   if (n < kTen8) {  // most whole numbers: one word
-    const uint64_t nDigits = EightDigits(n);
-    const int nZeros = ZeroBytesAtBottom(nDigits | kLastDigitBit);
+    const uint64_t nDigits = EightDigits<Word>(static_cast<uint32_t>(n));
+    const int nZeros = ZeroBytesAtBottom<Word>(nDigits | kLastDigitBit);
     Store(pOut, (nDigits + kAsciiZeros) >> (8 * nZeros));
     return pOut + 8 - nZeros;
   }
-  const uint64_t nHigh = EightDigits(n / kTen8);
-  const uint64_t nLow = EightDigits(n % kTen8);
+  const CSplitAt8 split = SplitAt8<Word>(n);
+  const uint64_t nHigh = EightDigits<Word>(split.nHigh);
+  const uint64_t nLow = EightDigits<Word>(split.nLow);
   char text[32];
   Store(text, nHigh + kAsciiZeros);
   Store(text + 8, nLow + kAsciiZeros);
-  const int nZeros = ZeroBytesAtBottom(nHigh);  // n >= 10^8: nHigh is not 0
+  const int nZeros = ZeroBytesAtBottom<Word>(nHigh);  // n >= 10^8: nHigh is not 0
   CopyDigits(pOut, text + nZeros);
   return pOut + 16 - nZeros;
 }
@@ -226,8 +295,8 @@ char* WriteNotFinite(char* pOut, double dValue) {
   return CopyText(pOut, std::signbit(dValue) ? "-1.#QNAN" : "1.#QNAN");
 }
 
-// Writes the number at pOut, which has kOneNumberRoom bytes; returns its end.
-char* WriteNumber(char* pOut, double dValue) {
+template <typename Word>
+char* WriteByWord(char* pOut, double dValue) {
   if (!std::isfinite(dValue)) return WriteNotFinite(pOut, dValue);
   // The sign without a branch: signs come in no order a branch could learn.
   *pOut = '-';
@@ -235,19 +304,36 @@ char* WriteNumber(char* pOut, double dValue) {
   const double dMagnitude = std::fabs(dValue);
   // A whole number below 10^15 has at most 15 digits, which both roundings
   // keep: it is written as it is, as directions and lengths often are, and
-  // zero of either sign is "0".
-  const uint64_t nWhole = dMagnitude < 1e15 ? static_cast<uint64_t>(dMagnitude) : 0;
-  if (static_cast<double>(nWhole) == dMagnitude) return WriteWhole(pOut, nWhole);
-  const CDecimal decimal = RoundTo15Digits(dMagnitude);
+  // zero of either sign is "0". Below 2^52, adding 2^52 rounds a magnitude to
+  // a whole number and leaves that number in the low bits: a test and a
+  // conversion without the library call of a 64-bit conversion on a 32-bit
+  // machine.
+  const double dShifted = dMagnitude + 0x1p52;
+  if (dMagnitude < 1e15 && dShifted - 0x1p52 == dMagnitude) {
+    uint64_t nBits;
+    std::memcpy(&nBits, &dShifted, sizeof nBits);
+    return WriteWhole<Word>(pOut, nBits & ((uint64_t{1} << 52) - 1));
+  }
+  const CDecimal decimal = RoundTo15Digits<Word>(dMagnitude);
   if (decimal.nExponent >= -4 && decimal.nExponent <= 14) return WritePlain(pOut, decimal);
   return WriteExponent(pOut, decimal);
 }
 
 }  // namespace
 
+template <>
+char* WriteNumberByWord<uint32_t>(char* pOut, double dValue) {
+  return WriteByWord<uint32_t>(pOut, dValue);
+}
+
+template <>
+char* WriteNumberByWord<uint64_t>(char* pOut, double dValue) {
+  return WriteByWord<uint64_t>(pOut, dValue);
+}
+
 void AppendNumber(std::string& strOut, double dValue) {
   char text[kOneNumberRoom];
-  const char* pEnd = WriteNumber(text, dValue);
+  const char* pEnd = WriteNumberByWord<CMachineWord>(text, dValue);
   strOut.append(text, static_cast<size_t>(pEnd - text));
 }
 
@@ -260,7 +346,7 @@ std::string FormatNumber(double dValue) {
 char* WriteRecordNumbers(char* pOut, const double (&dNumber)[4]) {
   for (double dValue : dNumber) {
     *pOut++ = ' ';
-    pOut = WriteNumber(pOut, dValue);
+    pOut = WriteNumberByWord<CMachineWord>(pOut, dValue);
   }
   *pOut++ = ' ';
   return pOut;

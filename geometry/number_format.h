@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 // The number output rule of every rewritten record: 15 significant digits
@@ -25,3 +26,9 @@ constexpr size_t kRecordNumbersRoom = 4 * (1 + kOneNumberRoom) + 1;
 // the last, " x y dx dy ", at pOut, which has kRecordNumbersRoom bytes;
 // returns their end.
 char* WriteRecordNumbers(char* pOut, const double (&dNumber)[4]);
+
+// Writes one number at pOut, which has kOneNumberRoom bytes, working a Word
+// (uint32_t or uint64_t) at a time; returns its end. The functions above
+// take the machine's word, CMachineWord.
+template <typename Word>
+char* WriteNumberByWord(char* pOut, double dValue);

@@ -14,13 +14,26 @@
 
 namespace {
 
+// The number output by each word width: the program takes its machine's.
+template <typename Word>
+class NumberFormatTest : public ::testing::Test {};
+
+using Words = ::testing::Types<uint32_t, uint64_t>;
+TYPED_TEST_SUITE(NumberFormatTest, Words);
+
+template <typename Word>
+std::string Format(double dValue) {
+  char text[kOneNumberRoom];
+  return std::string(text, WriteNumberByWord<Word>(text, dValue));
+}
+
 double FromBits(uint64_t nBits) {
   double d;
   std::memcpy(&d, &nBits, sizeof d);
   return d;
 }
 
-TEST(NumberFormatTest, WritesTheRuleTable) {
+TYPED_TEST(NumberFormatTest, WritesTheRuleTable) {
   const double inf = std::numeric_limits<double>::infinity();
   const struct {
     double value;
@@ -63,14 +76,14 @@ TEST(NumberFormatTest, WritesTheRuleTable) {
       {FromBits(0xFFF8000000000001u), "-1.#QNAN"},
       {FromBits(0x7FF0000000000001u), "1.#QNAN"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatNumber(c.value), c.text) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(Format<TypeParam>(c.value), c.text) << c.text;
 }
 
-TEST(NumberFormatTest, TheNotANumberOfInvalidOperationsIsIndefinite) {
+TYPED_TEST(NumberFormatTest, TheNotANumberOfInvalidOperationsIsIndefinite) {
   // Computed at run time: a compiler folding 0 * inf may choose another NaN.
   volatile double zero = 0;
-  EXPECT_EQ(FormatNumber(zero * std::numeric_limits<double>::infinity()), "-1.#IND");
-  EXPECT_EQ(FormatNumber(zero / zero), "-1.#IND");
+  EXPECT_EQ(Format<TypeParam>(zero * std::numeric_limits<double>::infinity()), "-1.#IND");
+  EXPECT_EQ(Format<TypeParam>(zero / zero), "-1.#IND");
 }
 
 // The rule again, the slow way: the exact decimal expansion, rounded half up
@@ -123,25 +136,28 @@ std::string ReferenceFormat(double value) {
   return out + exponent;
 }
 
-void ExpectRule(double value) { ASSERT_EQ(FormatNumber(value), ReferenceFormat(value)) << std::hexfloat << value; }
+template <typename Word>
+void ExpectRule(double value) {
+  ASSERT_EQ(Format<Word>(value), ReferenceFormat(value)) << std::hexfloat << value;
+}
 
-TEST(NumberFormatTest, AgreesWithTheExactValueForRandomDoubles) {
+TYPED_TEST(NumberFormatTest, AgreesWithTheExactValueForRandomDoubles) {
   std::mt19937_64 random(20261211);
   for (int i = 0; i < 200000; ++i) {
     double value = FromBits(random());
-    if (std::isfinite(value)) ExpectRule(value);
+    if (std::isfinite(value)) ExpectRule<TypeParam>(value);
   }
 }
 
-TEST(NumberFormatTest, AgreesWithTheExactValueAtEveryPlainMagnitude) {
+TYPED_TEST(NumberFormatTest, AgreesWithTheExactValueAtEveryPlainMagnitude) {
   std::mt19937_64 random(2);
   for (int i = 0; i < 100000; ++i) {
     const double unit = static_cast<double>(random() >> 11) * 0x1.0p-53;
-    ExpectRule(unit * std::pow(10.0, static_cast<int>(random() % 24) - 6));
+    ExpectRule<TypeParam>(unit * std::pow(10.0, static_cast<int>(random() % 24) - 6));
   }
 }
 
-TEST(NumberFormatTest, AgreesWithTheExactValueNearRoundingEdges) {
+TYPED_TEST(NumberFormatTest, AgreesWithTheExactValueNearRoundingEdges) {
   // Decimal texts that sit on or next to a tie at the 15th digit, and the
   // doubles a few steps either side, at every magnitude of the plain range
   // and beyond.
@@ -153,24 +169,24 @@ TEST(NumberFormatTest, AgreesWithTheExactValueNearRoundingEdges) {
     double value = std::strtod(text.c_str(), nullptr);
     for (int step = 0; step < 2; ++step) value = std::nextafter(value, 0.0);
     for (int step = 0; step < 5; ++step, value = std::nextafter(value, 1e300)) {
-      ExpectRule(value);
-      ExpectRule(-value);
+      ExpectRule<TypeParam>(value);
+      ExpectRule<TypeParam>(-value);
     }
   }
 }
 
-TEST(NumberFormatTest, AgreesWithTheExactValueOnExactHalves) {
+TYPED_TEST(NumberFormatTest, AgreesWithTheExactValueOnExactHalves) {
   // Whole numbers and a half, and short binary fractions: ties that a double
   // holds exactly.
   std::mt19937_64 random(4);
   for (int i = 0; i < 20000; ++i) {
     const double whole = static_cast<double>(random() % 2000000000000000u);
-    ExpectRule(whole + 0.5);
-    ExpectRule(std::ldexp(whole, -static_cast<int>(random() % 40)));
+    ExpectRule<TypeParam>(whole + 0.5);
+    ExpectRule<TypeParam>(std::ldexp(whole, -static_cast<int>(random() % 40)));
   }
   for (double d : {100000000000002.5, 1234567890123.125, 999999999999999.5, 99999999999999.95, 0.00009999999999999995,
                    1e15, 1e-4, 1e-5}) {
-    ExpectRule(d);
+    ExpectRule<TypeParam>(d);
   }
 }
 
@@ -189,9 +205,22 @@ TEST(WriteRecordNumbersTest, PutsABlankBeforeEachAndAfterTheLast) {
   }
 }
 
-TEST(NumberFormatTest, WritesTheModelsRows) {
+TYPED_TEST(NumberFormatTest, AgreesWithTheExactValueWhereTheLastNineDigitsCarry) {
+  // 17 digits that with the 50 of the rounding end in nine nines: the 32-bit
+  // word's estimate of the digits above them is one too high, at every
+  // magnitude of plain notation.
+  for (int nExponent = -5; nExponent <= 14; ++nExponent) {
+    for (const char* digits : {"9.8765431999999949", "1.2345678999999949", "9.9999999999999949"}) {
+      const double value = std::strtod((digits + ("e" + std::to_string(nExponent))).c_str(), nullptr);
+      ExpectRule<TypeParam>(value);
+      ExpectRule<TypeParam>(-value);
+    }
+  }
+}
+
+TYPED_TEST(NumberFormatTest, WritesTheModelsRows) {
   for (const formula_rows::NumberOutputRow& row : formula_rows::kNumberOutputRows) {
-    EXPECT_EQ(FormatNumber(row.value), row.text) << row.why;
+    EXPECT_EQ(Format<TypeParam>(row.value), row.text) << row.why;
   }
 }
 

@@ -1,0 +1,113 @@
+#include "fields/short_decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "tests/model/formula_rows.h"
+
+namespace {
+
+template <typename Word>
+class ShortDecimalTest : public ::testing::Test {};
+
+using Words = ::testing::Types<uint32_t, uint64_t>;
+TYPED_TEST_SUITE(ShortDecimalTest, Words);
+
+uint64_t Bits(double d) {
+  uint64_t n;
+  std::memcpy(&n, &d, sizeof n);
+  return n;
+}
+
+// The reading of `text` from a buffer of exactly its size, so that a
+// sanitized build stops at any byte read past it.
+template <typename Word>
+size_t ReadAtBufferEnd(const std::string& text, double& dValue) {
+  const std::unique_ptr<char[]> pBuffer(new char[text.size()]);
+  std::memcpy(pBuffer.get(), text.data(), text.size());
+  return ReadShortDecimalByWord<Word>(std::string_view(pBuffer.get(), text.size()), dValue);
+}
+
+// What a correctly rounding reader makes of the number at the front of
+// `text`, and how far it reaches.
+double Nearest(std::string_view text, size_t& nLength) {
+  const bool bPlus = !text.empty() && text[0] == '+';
+  double dValue = 0;
+  const char* pBegin = text.data() + bPlus;
+  const std::from_chars_result result =
+      std::from_chars(pBegin, text.data() + text.size(), dValue, std::chars_format::fixed);
+  nLength = result.ec == std::errc() ? static_cast<size_t>(result.ptr - text.data()) : 0;
+  return dValue;
+}
+
+TYPED_TEST(ShortDecimalTest, TakesTheCommonTextsAndDeclinesTheRest) {
+  const struct {
+    const char* text;
+    size_t nRead;  // 0: left to the full reading
+  } cases[] = {
+      {"17.5", 4},
+      {"-20 30", 3},
+      {"+3.", 3},
+      {".25", 3},
+      {"-0", 2},
+      {"1234567.1234567", 15},
+      {"9007199254740992", 16},      // 2^53
+      {"9007199254740993", 0},       // above 2^53: one rounding more
+      {"1234567890123456789", 0},    // 19 digits above 2^53
+      {"0.000000000000000001", 20},  // 19 digits
+      {"0.0000000000000000001", 0},  // 20 digits
+      {"00000000000000000001", 0},
+      {"1e5", 0},
+      {"2.5D3", 0},
+      {"", 0},
+      {"-", 0},
+      {".", 0},
+      {"abc", 0},
+  };
+  for (const auto& c : cases) {
+    double dValue = 0;
+    EXPECT_EQ(ReadAtBufferEnd<TypeParam>(c.text, dValue), c.nRead) << c.text;
+  }
+}
+
+TYPED_TEST(ShortDecimalTest, ReadsTheModelsRowsItTakesAsTheModelDoes) {
+  for (const formula_rows::ReadNumberRow& row : formula_rows::kReadNumberRows) {
+    double dValue = 0;
+    if (ReadAtBufferEnd<TypeParam>(row.text, dValue) != 0) {
+      EXPECT_EQ(Bits(dValue), Bits(row.value)) << row.text << ": " << row.why;
+    }
+  }
+}
+
+// Texts of every length up to past a word and a half, ending at the buffer's
+// end and ending at a blank: the same reach and the same double as a
+// correctly rounding reader, for every digit run a word can split.
+TYPED_TEST(ShortDecimalTest, AgreesWithTheNearestDoubleAtEveryLength) {
+  std::mt19937_64 random(20261213);
+  for (int nRound = 0; nRound < 20000; ++nRound) {
+    const size_t nDigits = 1 + random() % 19;
+    std::string digits;
+    for (size_t i = 0; i < nDigits; ++i) digits += static_cast<char>('0' + random() % 10);
+    const size_t nPoint = random() % (nDigits + 2);  // past the digits: no point
+    std::string text = (nRound % 3 == 0 ? "-" : "") + digits;
+    if (nPoint <= nDigits) text.insert(text.size() - nDigits + nPoint, ".");
+    if (nRound % 2 == 1) text += " 5";
+    double dValue = 0;
+    const size_t nRead = ReadAtBufferEnd<TypeParam>(text, dValue);
+    size_t nLength = 0;
+    const double dExpected = Nearest(text, nLength);
+    if (nRead == 0) {  // declined only where one division would not round once
+      EXPECT_GT(std::stoull(digits), uint64_t{1} << 53) << text;
+      continue;
+    }
+    EXPECT_EQ(nRead, nLength) << text;
+    EXPECT_EQ(Bits(dValue), Bits(dExpected)) << text;
+  }
+}
+
+}  // namespace
