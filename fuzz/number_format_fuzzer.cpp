@@ -1,7 +1,7 @@
 // The number output rule on any 64-bit pattern: the text is well formed,
-// and a normal value below 1e308 reads back to a double that is written
-// with the same text. (Above, the 15-digit text can round up past the
-// largest double.)
+// the same by either word width, and a normal value below 1e308 reads back
+// to a double that is written with the same text. (Above, the 15-digit text
+// can round up past the largest double.)
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -20,6 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
 
   const std::string strText = FormatNumber(dValue);
   Require(IsWrittenNumber(strText, !std::isfinite(dValue)), "malformed text " + strText);
+  char narrow[kOneNumberRoom], wide[kOneNumberRoom];
+  Require(std::string(narrow, WriteNumberByWord<uint32_t>(narrow, dValue)) ==
+              std::string(wide, WriteNumberByWord<uint64_t>(wide, dValue)),
+          "the word widths differ for " + strText);
   if (std::isnormal(dValue) && std::fabs(dValue) < 1e308) {
     const double dRead = CFieldList::ReadNumber(strText);
     Require(FormatNumber(dRead) == strText, strText + " reads back as " + FormatNumber(dRead));

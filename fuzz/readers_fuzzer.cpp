@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "fields/field_list.h"
+#include "fields/short_decimal.h"
 #include "fuzz/require.h"
 
 namespace {
@@ -45,6 +46,20 @@ void CheckReadNumber(std::string_view text) {
           "ReadNumber differs from strtod for " + strNumber);
 }
 
+// The one-pass reading, by either word, gives what strtod gives for the
+// bytes it takes, which never have an exponent.
+template <typename Word>
+void CheckShortDecimal(std::string_view text) {
+  double dValue = 0;
+  const size_t nRead = ReadShortDecimalByWord<Word>(text, dValue);
+  if (nRead == 0) return;
+  Require(nRead <= text.size(), "ReadShortDecimal read past the text");
+  const std::string strNumber(text.substr(0, nRead));
+  const double dExpected = std::strtod(strNumber.c_str(), nullptr);
+  Require(dValue == dExpected && std::signbit(dValue) == std::signbit(dExpected),
+          "ReadShortDecimal differs from strtod for " + strNumber);
+}
+
 void CheckSplit(std::string_view line, std::string_view separator) {
   CFieldList fields;
   const int nResult = fields.Split(line, separator);
@@ -68,6 +83,8 @@ void CheckSplit(std::string_view line, std::string_view separator) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   const std::string_view text(reinterpret_cast<const char*>(pData), nSize);
   CheckReadNumber(text);
+  CheckShortDecimal<uint32_t>(text);
+  CheckShortDecimal<uint64_t>(text);
   CFieldList::ReadIndex(text);
   CFieldList::LetterValue(text);
   CheckSplit(text, " ");
