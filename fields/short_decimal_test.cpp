@@ -9,14 +9,14 @@
 #include <string>
 
 #include "tests/model/formula_rows.h"
+#include "tests/word_widths.h"
 
 namespace {
 
 template <typename Word>
 class ShortDecimalTest : public ::testing::Test {};
 
-using Words = ::testing::Types<uint32_t, uint64_t>;
-TYPED_TEST_SUITE(ShortDecimalTest, Words);
+TYPED_TEST_SUITE(ShortDecimalTest, WordWidths, WordWidthName);
 
 uint64_t Bits(double d) {
   uint64_t n;

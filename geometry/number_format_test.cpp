@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/model/formula_rows.h"
+#include "tests/word_widths.h"
 
 namespace {
 
@@ -18,8 +19,7 @@ namespace {
 template <typename Word>
 class NumberFormatTest : public ::testing::Test {};
 
-using Words = ::testing::Types<uint32_t, uint64_t>;
-TYPED_TEST_SUITE(NumberFormatTest, Words);
+TYPED_TEST_SUITE(NumberFormatTest, WordWidths, WordWidthName);
 
 template <typename Word>
 std::string Format(double dValue) {
