@@ -1,23 +1,7 @@
-// What the Windows benchmark holds a conversion against: temp.txt copied to
-// jwc_temp.txt in the current folder with ReadFile and WriteFile, 256 KiB at
-// a time, the files opened for exclusive use as the program opens them. A
+// The plain copy of temp.txt (bench/copy_temp_win32.h), and nothing else. A
 // GUI program like the program, so that both start alike.
 #include <windows.h>
 
-#include <vector>
+#include "bench/copy_temp_win32.h"
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  HANDLE hInput = CreateFileW(L"temp.txt", GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  HANDLE hOutput =
-      CreateFileW(L"jwc_temp.txt", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (hInput == INVALID_HANDLE_VALUE || hOutput == INVALID_HANDLE_VALUE) return 1;
-  std::vector<char> buffer(256 * 1024);
-  for (;;) {
-    DWORD nRead = 0;
-    if (!ReadFile(hInput, buffer.data(), static_cast<DWORD>(buffer.size()), &nRead, nullptr)) return 1;
-    if (nRead == 0) break;
-    DWORD nWritten = 0;
-    if (!WriteFile(hOutput, buffer.data(), nRead, &nWritten, nullptr) || nWritten != nRead) return 1;
-  }
-  return CloseHandle(hInput) && CloseHandle(hOutput) ? 0 : 1;
-}
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return CopyTempFile() ? 0 : 1; }

@@ -5,6 +5,8 @@
 #   - speed per profile: a plain Win32 copy of temp.txt to jwc_temp.txt
 #     (ReadFile and WriteFile, 256 KiB at a time) against `Dravel03.exe /G1`
 #     on the same file, interleaved in rounds so that both see the same load;
+#     and the same copy done by a program that opens a hidden window first,
+#     as the program does, so that both pay wine's window system alike;
 #   - start to exit on an empty and on a 1 MB temp.txt, against a program
 #     that only opens a hidden window and closes it the same way.
 # Every run goes through wine's loader, which both sides pay alike.
@@ -70,15 +72,16 @@ echo
 source "$root/bench/compare.sh"
 
 echo "Speed under wine, $lines lines per profile, $rounds interleaved rounds (median):"
-printf '  %-7s %8s %11s %15s %15s\n' profile MB "copy MB/s" "Dravel03 MB/s" "time / copy"
+printf '  %-7s %8s %11s %15s %13s %22s\n' profile MB "copy MB/s" "Dravel03 MB/s" "time / copy" "time / windowed copy"
 for profile in mixed copy text; do
   dir="$work/$profile"
   mkdir -p "$dir"
   "$generate" "$profile" --lines "$lines" >"$dir/temp.txt"
   bytes=$(stat -c %s "$dir/temp.txt")
   read -r tcopy tprog ratio < <(compare "$dir" 3 "wine $build/plain_copy.exe" "wine $program /G1" -N)
-  awk -v p="$profile" -v b="$bytes" -v c="$tcopy" -v d="$tprog" -v r="$ratio" 'BEGIN {
-    printf "  %-7s %8.1f %11.0f %15.0f %14.2fx\n", p, b / 1e6, b / 1e6 / c, b / 1e6 / d, r }'
+  read -r _ _ wratio < <(compare "$dir" 3 "wine $build/hidden_window.exe copy" "wine $program /G1" -N)
+  awk -v p="$profile" -v b="$bytes" -v c="$tcopy" -v d="$tprog" -v r="$ratio" -v w="$wratio" 'BEGIN {
+    printf "  %-7s %8.1f %11.0f %15.0f %12.2fx %21.2fx\n", p, b / 1e6, b / 1e6 / c, b / 1e6 / d, r, w }'
   rm -rf "$dir"
 done
 echo

@@ -10,9 +10,11 @@ target_link_libraries(generate_temp PRIVATE dravel03_temp_generator)
 if(WIN32)
   # What bench/run-windows.sh holds the Windows program against, built by
   # the same toolchain with the same flags: a plain copy of the file, and a
-  # program that only opens a hidden window and closes it.
+  # program that only opens a hidden window and closes it (and may copy the
+  # file meanwhile).
   foreach(reference plain_copy hidden_window)
     add_executable(${reference} WIN32 bench/${reference}_win32.cpp)
+    target_include_directories(${reference} PRIVATE ${PROJECT_SOURCE_DIR})
     target_link_options(${reference} PRIVATE -municode)
   endforeach()
 endif()
