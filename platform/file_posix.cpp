@@ -93,11 +93,13 @@ int OpenLocked(const std::string& strName, int nFlags, struct stat& st, std::chr
   return fd;
 }
 
-// Whether `strName` names the file whose status is `st`: the same file
-// through a symbolic or a hard link.
-bool IsSameFile(const struct stat& st, const std::string& strName) {
+// Whether `strName` may name the file whose status is `st`: it does through
+// a symbolic or a hard link, and may when it cannot be looked up. Only a
+// file that does not exist is certainly another.
+bool MayBeSameFile(const struct stat& st, const std::string& strName) {
   struct stat other;
-  return stat(strName.c_str(), &other) == 0 && other.st_dev == st.st_dev && other.st_ino == st.st_ino;
+  if (Retried([&] { return stat(strName.c_str(), &other); }) != 0) return errno != ENOENT;
+  return other.st_dev == st.st_dev && other.st_ino == st.st_ino;
 }
 
 }  // namespace
@@ -117,14 +119,15 @@ std::unique_ptr<CFile> OpenPosixFileForReading(const std::string& strName, std::
 std::unique_ptr<CFile> OpenPosixFileForWriting(const std::string& strName, const std::string& strSource,
                                                std::chrono::milliseconds patience) {
   // Locked and checked before it is emptied, so that a file held by another
-  // process, or the source under another name, is left as it was. Only a
+  // process, or the source under another name, is left as it was; so is a
+  // file that cannot be told apart from the source. Only a
   // regular file has a length to empty or cut: a device such as /dev/full,
   // or a pipe, is written as it is.
   struct stat st;
   const int fd = OpenLocked(strName, O_WRONLY | O_CREAT, st, patience);
   if (fd < 0) throw CFileException(strName);
   const bool bRegular = S_ISREG(st.st_mode);
-  if (IsSameFile(st, strSource) || (bRegular && Retried([&] { return ftruncate(fd, 0); }) != 0)) {
+  if (MayBeSameFile(st, strSource) || (bRegular && Retried([&] { return ftruncate(fd, 0); }) != 0)) {
     close(fd);
     throw CFileException(strName);
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 #include "platform/wide_string_win32.h"
 
@@ -11,8 +12,8 @@ namespace {
 
 class CWin32File : public CFile {
  public:
-  CWin32File(HANDLE hFile, std::string strFullPath)
-      : m_hFile(hFile), m_strFullPath(std::move(strFullPath)), m_bCanCut(GetFileType(hFile) == FILE_TYPE_DISK) {}
+  CWin32File(HANDLE hFile, std::string strFullPath, bool bCanCut)
+      : m_hFile(hFile), m_strFullPath(std::move(strFullPath)), m_bCanCut(bCanCut) {}
 
   ~CWin32File() override {
     if (m_hFile != INVALID_HANDLE_VALUE) CloseHandle(m_hFile);
@@ -77,20 +78,34 @@ HANDLE OpenExclusive(const std::string& strName, DWORD nAccess, DWORD nDispositi
   return hFile;
 }
 
-// Whether `strName` names the file open as `hFile`: the same file on the
-// same volume, through a hard or a symbolic link. Opened for no access, it
-// can be looked at even while held for exclusive use.
-bool IsSameFile(HANDLE hFile, const std::string& strName) {
+// Whether `strName` may name the file open as `hFile`: it does through a
+// hard or a symbolic link (the same file on the same volume), and may when
+// either file's identity cannot be had. Only a file that does not exist is
+// certainly another. Opened for no access, it can be looked at even while
+// held for exclusive use.
+bool MayBeSameFile(HANDLE hFile, const std::string& strName) {
   if (strName.empty()) return false;
   HANDLE hOther = CreateFileW(Widen(strName).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (hOther == INVALID_HANDLE_VALUE) return false;
+  if (hOther == INVALID_HANDLE_VALUE) {
+    const DWORD nError = GetLastError();
+    return nError != ERROR_FILE_NOT_FOUND && nError != ERROR_PATH_NOT_FOUND;
+  }
   BY_HANDLE_FILE_INFORMATION file, other;
-  const bool bSame = GetFileInformationByHandle(hFile, &file) && GetFileInformationByHandle(hOther, &other) &&
-                     file.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&
-                     file.nFileIndexHigh == other.nFileIndexHigh && file.nFileIndexLow == other.nFileIndexLow;
+  const bool bKnown = GetFileInformationByHandle(hFile, &file) && GetFileInformationByHandle(hOther, &other);
   CloseHandle(hOther);
-  return bSame;
+  return !bKnown || (file.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&
+                     file.nFileIndexHigh == other.nFileIndexHigh && file.nFileIndexLow == other.nFileIndexLow);
+}
+
+// Whether an open file is a disk file, which has a length to empty or cut,
+// rather than a pipe or a device; none when the system cannot tell (which
+// is not the same as a kind it does not know).
+std::optional<bool> IsDiskFile(HANDLE hFile) {
+  SetLastError(NO_ERROR);
+  const DWORD nType = GetFileType(hFile);
+  if (nType == FILE_TYPE_UNKNOWN && GetLastError() != NO_ERROR) return std::nullopt;
+  return nType == FILE_TYPE_DISK;
 }
 
 }  // namespace
@@ -109,20 +124,23 @@ std::string FullPathName(const std::string& strName) {
 std::unique_ptr<CFile> OpenWin32FileForReading(const std::string& strName, std::chrono::milliseconds patience) {
   HANDLE hFile = OpenExclusive(strName, GENERIC_READ, OPEN_EXISTING, patience);
   if (hFile == INVALID_HANDLE_VALUE) throw CFileException(strName);
-  return std::make_unique<CWin32File>(hFile, FullPathName(strName));
+  return std::make_unique<CWin32File>(hFile, FullPathName(strName), false);
 }
 
 std::unique_ptr<CFile> OpenWin32FileForWriting(const std::string& strName, const std::string& strSource,
                                                std::chrono::milliseconds patience) {
   // Opened without emptying, and emptied only once the exclusive open has
-  // succeeded and the file is found not to be the source, so that a file
-  // held by another process, or the source under another name, is left as it
+  // succeeded, the file is known not to be the source and its kind is
+  // known, so that a file held by another process, the source under another
+  // name, or a file that cannot be told apart from either, is left as it
   // was. Only a disk file has a length to empty: a device is written as it is.
   HANDLE hFile = OpenExclusive(strName, GENERIC_WRITE, OPEN_ALWAYS, patience);
   if (hFile == INVALID_HANDLE_VALUE) throw CFileException(strName);
-  if (IsSameFile(hFile, strSource) || (GetFileType(hFile) == FILE_TYPE_DISK && !SetEndOfFile(hFile))) {
+  std::optional<bool> bDisk;
+  if (!MayBeSameFile(hFile, strSource)) bDisk = IsDiskFile(hFile);
+  if (!bDisk || (*bDisk && !SetEndOfFile(hFile))) {
     CloseHandle(hFile);
     throw CFileException(strName);
   }
-  return std::make_unique<CWin32File>(hFile, FullPathName(strName));
+  return std::make_unique<CWin32File>(hFile, FullPathName(strName), *bDisk);
 }

@@ -19,9 +19,11 @@ class CPlatform {
   virtual std::unique_ptr<CFile> OpenForReading(const std::string& strName) = 0;
 
   // Creates or empties a file for writing, not shared. Throws a
-  // CFileException carrying `strName` as given when it cannot, and when it
-  // is the file `strSource` under another name (a link), which emptying
-  // would destroy; an existing file is then left as it was.
+  // CFileException carrying `strName` as given when it cannot, when it is
+  // the file `strSource` under another name (a link), which emptying would
+  // destroy, and when it cannot be told whether it is, or what kind of file
+  // it is; an existing file is then left as it was. A `strSource` that does
+  // not exist is no such file.
   virtual std::unique_ptr<CFile> OpenForWriting(const std::string& strName, const std::string& strSource) = 0;
 
   // Shows the modal error message with the program's caption. The text is

@@ -3,6 +3,7 @@
 // meeting the fault.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <utility>
@@ -107,20 +108,23 @@ void CheckEveryFault(const FaultCase& c, bool bFailLater) {
     faulted.emplace(fault.nKind, fault.strName);
     EXPECT_EQ(fault.nKind, clean.operations[n - 1].nKind);
     EXPECT_EQ(fault.strName, clean.operations[n - 1].strName);
-    const bool bOpen = fault.nKind == Operation::Open;
+    // Opening a file, and checking the output before it is emptied, fail
+    // under the name the pass gave.
+    const bool bOpen = fault.nKind == Operation::Open || fault.nKind == Operation::Check;
     const std::string strShown = bOpen ? fault.strName : CMemoryPlatform::FullPathOf(fault.strName);
     EXPECT_EQ(run.messages, std::vector<std::string>{strShown + kMissing});
     EXPECT_TRUE(run.bErrorReported);
 
     for (size_t i = n; i < run.operations.size(); ++i) {
       const Operation nKind = run.operations[i].nKind;
-      EXPECT_TRUE(nKind != Operation::Open && nKind != Operation::Read) << "operation " << i + 1;
+      EXPECT_TRUE(nKind != Operation::Open && nKind != Operation::Check && nKind != Operation::Read)
+          << "operation " << i + 1;
       EXPECT_FALSE(fault.nKind == Operation::Write && nKind == Operation::Write) << "operation " << i + 1;
     }
 
     if (bOpen && fault.strName == "jwc_temp.txt") {
       EXPECT_EQ(run.strOutput, kOldOutput);  // left as it was
-      EXPECT_EQ(run.operations.size(), 1u);  // and temp.txt not opened
+      EXPECT_EQ(run.operations.size(), n);   // and temp.txt not opened
       continue;
     }
     std::string strExpected;
@@ -147,14 +151,29 @@ void CheckEveryFault(const FaultCase& c, bool bFailLater) {
     if (testing::Test::HasFailure()) return;  // one N at fault is enough to read
   }
   const std::set<std::pair<Operation, std::string>> every = {
-      {Operation::Open, "jwc_temp.txt"},  {Operation::Open, "temp.txt"},  {Operation::Read, "temp.txt"},
-      {Operation::Write, "jwc_temp.txt"}, {Operation::Close, "temp.txt"}, {Operation::Close, "jwc_temp.txt"}};
+      {Operation::Open, "jwc_temp.txt"}, {Operation::Check, "jwc_temp.txt"}, {Operation::Open, "temp.txt"},
+      {Operation::Read, "temp.txt"},     {Operation::Write, "jwc_temp.txt"}, {Operation::Close, "temp.txt"},
+      {Operation::Close, "jwc_temp.txt"}};
   EXPECT_EQ(faulted, every);
 }
 
 TEST_P(ConvertFaultTest, EachOperationFailingOnce) { CheckEveryFault(GetParam(), false); }
 
 TEST_P(ConvertFaultTest, EveryOperationFailingFromOneOn) { CheckEveryFault(GetParam(), true); }
+
+// The output that is the input under another name: emptying it would empty
+// the input, so the pass stops before, and both are left as they were.
+TEST(ConvertLinkedOutputTest, IsLeftAloneAndReported) {
+  CMemoryPlatform platform;
+  platform.m_files["temp.txt"] = "ch 1 2 3 4 A\n";
+  platform.m_links["jwc_temp.txt"] = "temp.txt";
+  CDravel03Doc doc(platform, "/G1");
+  ConvertInTurn(doc, platform, CFilePass::kBufferSize);
+  EXPECT_EQ(platform.m_messages, std::vector<std::string>{std::string("jwc_temp.txt") + kMissing});
+  EXPECT_EQ(platform.m_files, (std::map<std::string, std::string>{{"temp.txt", "ch 1 2 3 4 A\n"}}));
+  EXPECT_EQ(platform.m_operations.size(), 2u);  // opened and checked; temp.txt not opened
+  EXPECT_EQ(platform.m_nOpenFiles, 0);
+}
 
 INSTANTIATE_TEST_SUITE_P(Buffers, ConvertFaultTest,
                          testing::Values(FaultCase{"SmallBuffers", 3000, 200, 64},

@@ -69,8 +69,9 @@ TEST(LineWriterTest, AFailedWriteEndsTheWritingAndLeavesWholeLines) {
     const std::vector<size_t> sizes = WriteSizes(clean);
     ASSERT_GE(sizes.size(), 4u);
     for (bool bDiskFillsUp : {false, true}) {
-      // Operation 1 opens the file; the writes follow.
-      for (size_t nFailAt = 2; nFailAt <= 1 + sizes.size(); ++nFailAt) {
+      // Operations 1 and 2 open and check the file; the writes follow.
+      const size_t nOpening = 2;
+      for (size_t nFailAt = nOpening + 1; nFailAt <= nOpening + sizes.size(); ++nFailAt) {
         SCOPED_TRACE(testing::Message() << "thread " << bThread << ", disk fills up " << bDiskFillsUp << ", fail at "
                                         << nFailAt);
         CMemoryPlatform platform;
@@ -87,9 +88,10 @@ TEST(LineWriterTest, AFailedWriteEndsTheWritingAndLeavesWholeLines) {
         EXPECT_EQ(strCaught, CMemoryPlatform::FullPathOf("jwc_temp.txt"));
         writer.Flush();  // writes nothing more
         size_t nWritten = 0;
-        for (size_t i = 0; i + 2 < nFailAt; ++i) nWritten += sizes[i];
-        if (bDiskFillsUp) nWritten += sizes[nFailAt - 2] / 2;
-        EXPECT_EQ(WriteSizes(platform).size(), bDiskFillsUp ? nFailAt : nFailAt - 1);
+        const size_t nWrite = nFailAt - nOpening;  // the failing write, counted from 1
+        for (size_t i = 0; i + 1 < nWrite; ++i) nWritten += sizes[i];
+        if (bDiskFillsUp) nWritten += sizes[nWrite - 1] / 2;
+        EXPECT_EQ(WriteSizes(platform).size(), bDiskFillsUp ? nWrite + 1 : nWrite);
         EXPECT_EQ(platform.m_files["jwc_temp.txt"], WholeLines(kSequence, nWritten));
         EXPECT_EQ(platform.m_operations.back().nKind, CMemoryPlatform::Operation::Cut);
       }

@@ -3,6 +3,7 @@
 // kind on the pass's files, for every N a fault-free pass makes, with the
 // background threads and without them.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -33,10 +34,16 @@ struct CRun {
   std::string strDir;
 };
 
-CRun RunWithFault(const CFault& fault, bool bThreads) {
+// A pass under `fault`; with `bLinked`, jwc_temp.txt is temp.txt under
+// another name (a hard link).
+CRun RunWithFault(const CFault& fault, bool bThreads, bool bLinked = false) {
   CScratchDir dir;
   WriteBytes("temp.txt", ManyBuffersInput());
-  WriteBytes("jwc_temp.txt", kOldOutput);
+  if (bLinked) {
+    EXPECT_EQ(link("temp.txt", "jwc_temp.txt"), 0);
+  } else {
+    WriteBytes("jwc_temp.txt", kOldOutput);
+  }
   CProgramStart start;
   start.args = {"/G1"};
   const std::string strLog = dir.Path() + "/fault.log";
@@ -68,7 +75,7 @@ void ExpectRun(const CRun& run, int nStatus, const std::string& strShown, const 
   EXPECT_TRUE(run.strOutput == strOutput) << "the output differs";
 }
 
-const char* const kCalls[] = {"open", "read", "write", "close", "fstat", "flock", "ftruncate", "thread"};
+const char* const kCalls[] = {"open", "stat", "read", "write", "close", "fstat", "flock", "ftruncate", "thread"};
 
 // What a fault-free pass calls, and how often.
 std::map<std::string, long> CallsOfAPass(bool bThreads) {
@@ -104,6 +111,10 @@ TEST_P(SystemFaultTest, EachCallFailing) {
       } else if (strCall == "write") {
         ExpectRun(run, 1, strOutputPath, kNoFile,
                   WholeLines(ManyBuffersOutput(), static_cast<size_t>(run.log.at("written_at_fault"))));
+      } else if (strCall == "stat") {
+        // Whether the output is the input under another name cannot be
+        // told: it is not emptied on a guess.
+        ExpectRun(run, 1, "jwc_temp.txt", kNoFile, kOldOutput);
       } else if (strCall == "close") {
         ExpectRun(run, 1, nFile == 1 ? strInputPath : strOutputPath, kNoFile, ManyBuffersOutput());
       } else if (nFile == 2) {  // opening the output: it is left as it was
@@ -149,6 +160,17 @@ TEST_P(SystemFaultTest, ADiskFillingUp) {
     const std::string strWhole = WholeLines(ManyBuffersOutput(), static_cast<size_t>(run.log.at("written_at_fault")));
     ExpectRun(run, 1, run.strDir + "/jwc_temp.txt", kNoFile, strWhole);
     if (testing::Test::HasFailure()) return;
+  }
+}
+
+// The output that is the input under another name is refused, and so it is
+// when a look-up that would tell fails: either way both are left whole.
+TEST(SystemFaultLinkTest, TheInputIsNeverEmptiedThroughALink) {
+  const CFault faults[] = {{}, {"stat", 1}, {"fstat", 1}, {"open", 1}, {"flock", 1}};
+  for (const CFault& fault : faults) {
+    SCOPED_TRACE(testing::Message() << "fault at " << (fault.strCall.empty() ? "none" : fault.strCall) << " "
+                                    << fault.nAt);
+    ExpectRun(RunWithFault(fault, true, true), 1, "jwc_temp.txt", kNoFile, ManyBuffersInput());
   }
 }
 

@@ -11,6 +11,7 @@
 // that file alone (strace -P), so that the write of the message on standard
 // error is never the one that fails.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <map>
 #include <regex>
@@ -34,6 +35,7 @@ struct CCall {
   std::string strName;
   std::string strFile;  // the pass's file it is made on: temp.txt, jwc_temp.txt, or none
   long nResult = 0;
+  std::string strArgs;  // as strace wrote them
 };
 
 // The calls of a trace written by strace -f, in the order they began.
@@ -58,8 +60,8 @@ std::vector<CCall> ReadTrace(const std::string& strTrace) {
       nCall = it->second;
       unfinished.erase(it);
     } else if (std::regex_match(strLine, match, kStart)) {
-      CCall call{std::stol(match[1]), match[2], ""};
-      const std::string strArgs = match[3];
+      CCall call{std::stol(match[1]), match[2], "", 0, match[3]};
+      const std::string& strArgs = call.strArgs;
       std::smatch argument;
       if (std::regex_search(strArgs, argument, kDescriptor) && files.count(std::stol(argument[1]))) {
         call.strFile = files[std::stol(argument[1])];
@@ -87,11 +89,17 @@ struct CRun {
 
 // A pass over the many-buffer input under strace, with `strInject` (none
 // when empty) on the calls on `strFile` (on any file when empty); the trace
-// goes to `pTrace` when it is given.
-CRun RunTraced(const std::string& strInject, const std::string& strFile, std::string* pTrace = nullptr) {
+// goes to `pTrace` when it is given. With `bLinked`, jwc_temp.txt is
+// temp.txt under another name (a hard link).
+CRun RunTraced(const std::string& strInject, const std::string& strFile, std::string* pTrace = nullptr,
+               bool bLinked = false) {
   CScratchDir dir;
   WriteBytes("temp.txt", ManyBuffersInput());
-  WriteBytes("jwc_temp.txt", kOldOutput);
+  if (bLinked) {
+    EXPECT_EQ(link("temp.txt", "jwc_temp.txt"), 0);
+  } else {
+    WriteBytes("jwc_temp.txt", kOldOutput);
+  }
   CProgramStart start;
   start.program = "strace";
   start.args = {"-f", "-qq", "-o", pTrace ? "trace.log" : "/dev/null"};
@@ -185,6 +193,30 @@ TEST(TracedFaultTest, EachCallFailing) {
   // Both opens and threads, both locks and checks, the emptying, several
   // reads and writes, both closes.
   EXPECT_GE(nFaults, 20u);
+}
+
+// The output that is the input under another name is refused, and so it is
+// when the look-up of the input or the output's status fails: the check
+// that tells them apart cannot be made, and nothing is emptied on a guess.
+TEST(TracedFaultTest, TheInputIsNeverEmptiedThroughALink) {
+  std::string strTrace;
+  ExpectRun(RunTraced("", "", &strTrace, true), 1, "jwc_temp.txt", ManyBuffersInput());
+  const std::vector<CCall> calls = ReadTrace(strTrace);
+  // The status calls by name of temp.txt and by descriptor of jwc_temp.txt,
+  // each as the N-th status call of its thread, on any file.
+  std::map<long, long> counted;
+  std::vector<long> faults;
+  for (const CCall& call : calls) {
+    if (call.strName != "newfstatat") continue;
+    const long n = ++counted[call.nThread];
+    if (call.strArgs.rfind("AT_FDCWD, \"temp.txt\"", 0) == 0 || call.strFile == "jwc_temp.txt") faults.push_back(n);
+  }
+  ASSERT_EQ(faults.size(), 2u);
+  for (const long n : faults) {
+    SCOPED_TRACE(testing::Message() << "newfstatat " << n);
+    const CRun run = RunTraced("newfstatat:error=EIO:when=" + std::to_string(n), "", nullptr, true);
+    ExpectRun(run, 1, "jwc_temp.txt", ManyBuffersInput());
+  }
 }
 
 }  // namespace

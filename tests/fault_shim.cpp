@@ -2,11 +2,12 @@
 // program, it makes one call on the pass's files fail, or misbehave the way
 // the system may, and counts the calls so that a test can reach every one.
 //
-// The calls watched are open, read, write, close, fstat, flock and ftruncate
-// on the files named temp.txt and jwc_temp.txt, and thread creation. Set in
+// The calls watched are open, stat, read, write, close, fstat, flock and
+// ftruncate on the files named temp.txt and jwc_temp.txt, and thread
+// creation. Set in
 // the environment:
-//   DRAVEL03_FAULT_CALL  open, read, write, close, fstat, flock, ftruncate or
-//                        thread: the kind of call to meddle with
+//   DRAVEL03_FAULT_CALL  open, stat, read, write, close, fstat, flock,
+//                        ftruncate or thread: the kind of call to meddle with
 //   DRAVEL03_FAULT_AT    N: the N-th call of that kind, counted from 1
 //   DRAVEL03_FAULT_HOW   fail (the default): the call fails (a flock with
 //                        ENOLCK, which no other holder of the file causes);
@@ -37,8 +38,9 @@
 
 namespace {
 
-enum Call { kOpen, kRead, kWrite, kClose, kFstat, kFlock, kFtruncate, kThread, kCallCount };
-const char* const kCallNames[kCallCount] = {"open", "read", "write", "close", "fstat", "flock", "ftruncate", "thread"};
+enum Call { kOpen, kStat, kRead, kWrite, kClose, kFstat, kFlock, kFtruncate, kThread, kCallCount };
+const char* const kCallNames[kCallCount] = {"open",  "stat",  "read",      "write", "close",
+                                            "fstat", "flock", "ftruncate", "thread"};
 
 enum How { kFail, kHeld, kInterrupt, kShort, kFull };
 
@@ -148,6 +150,14 @@ int Open(const char* pPath, OpenCall open) {
   return fd;
 }
 
+// A look-up by name fails as on a failing disk: the file may well exist.
+template <class StatCall>
+int Stat(const char* pPath, StatCall call) {
+  const int nFile = FileNamed(pPath);
+  if (nFile != 0 && IsFaulted(kStat, nFile)) return Failed(Config().nHow == kInterrupt ? EINTR : EIO);
+  return call();
+}
+
 mode_t ModeOf(int nFlags, va_list args) {
   return (nFlags & (O_CREAT | O_TMPFILE)) != 0 ? static_cast<mode_t>(va_arg(args, int)) : 0;
 }
@@ -190,6 +200,16 @@ int openat64(int dirfd, const char* pPath, int nFlags, ...) {
   va_end(args);
   static const auto real = Real<int (*)(int, const char*, int, ...)>("openat64");
   return Open(pPath, [&] { return real(dirfd, pPath, nFlags, nMode); });
+}
+
+int stat(const char* pPath, struct stat* pStat) {
+  static const auto real = Real<int (*)(const char*, struct stat*)>("stat");
+  return Stat(pPath, [&] { return real(pPath, pStat); });
+}
+
+int stat64(const char* pPath, struct stat64* pStat) {
+  static const auto real = Real<int (*)(const char*, struct stat64*)>("stat64");
+  return Stat(pPath, [&] { return real(pPath, pStat); });
 }
 
 ssize_t read(int fd, void* pBuffer, size_t nSize) {

@@ -84,9 +84,13 @@ std::unique_ptr<CFile> CMemoryPlatform::OpenForReading(const std::string& strNam
   return std::make_unique<CMemoryFile>(*this, strName, false);
 }
 
-// A failed open leaves an existing file as it was.
-std::unique_ptr<CFile> CMemoryPlatform::OpenForWriting(const std::string& strName, const std::string&) {
+// A failed open leaves an existing file as it was; so does a check that
+// fails, as the system's look-ups can, since the file may then be the source.
+std::unique_ptr<CFile> CMemoryPlatform::OpenForWriting(const std::string& strName, const std::string& strSource) {
   if (Log(Operation::Open, strName, 0)) throw CFileException(strName);
+  const auto itLink = m_links.find(strName);
+  const bool bSource = itLink != m_links.end() && itLink->second == strSource;
+  if (Log(Operation::Check, strName, 0) || bSource) throw CFileException(strName);
   m_files[strName].clear();
   return std::make_unique<CMemoryFile>(*this, strName, true);
 }

@@ -8,8 +8,10 @@
 
 #include "platform/platform.h"
 
-// A platform whose files are strings in memory, each with one name. Every
-// file operation (open, read, write, cut, close, on any file) is numbered
+// A platform whose files are strings in memory, each with one name, or two
+// where m_links says so. Every file operation (open, the check of a file
+// opened for writing against its source, read, write, cut, close, on any
+// file) is numbered
 // from 1 and logged; the one numbered m_nFailAt fails the way the system's
 // would (and with m_bFailLater every one after it too, as on a disk that has
 // gone; with m_bDiskFillsUp a failing write takes half its bytes and the
@@ -17,7 +19,7 @@
 // it are logged as well, so that a test can see what the pass did next.
 class CMemoryPlatform : public CPlatform {
  public:
-  enum class Operation { Open, Read, Write, Cut, Close };
+  enum class Operation { Open, Check, Read, Write, Cut, Close };
 
   struct COperation {
     Operation nKind;
@@ -40,6 +42,7 @@ class CMemoryPlatform : public CPlatform {
   bool FaultReached() const { return m_nFailAt > 0 && m_operations.size() >= m_nFailAt; }
 
   std::map<std::string, std::string> m_files;  // name -> contents
+  std::map<std::string, std::string> m_links;  // another name -> the file's name in m_files
   size_t m_nFailAt = 0;                        // 0: nothing fails
   bool m_bFailLater = false;
   bool m_bDiskFillsUp = false;
