@@ -5,9 +5,10 @@
 # only their own windows.
 target_sources(dravel03_tests PRIVATE app/dravel03.rc tests/win32/own_window.cpp)
 
-# Helper programs that drive and inspect Dravel03.exe from outside; the two
-# that start it share how they put its command line together.
-add_library(helper_command_line STATIC tests/win32/command_line.cpp)
+# Helper programs that drive and inspect Dravel03.exe from outside; those
+# that start it share how they put its command line together, and how they
+# find and read its message box.
+add_library(helper_command_line STATIC tests/win32/command_line.cpp tests/win32/message_box.cpp)
 target_include_directories(helper_command_line PUBLIC ${PROJECT_SOURCE_DIR})
 add_executable(expect_box tests/win32/expect_box.cpp)
 target_link_libraries(expect_box PRIVATE helper_command_line)
@@ -22,14 +23,22 @@ add_library(shown_windows_hook SHARED tests/win32/shown_windows_hook.cpp)
 set_target_properties(shown_windows_hook PROPERTIES PREFIX "")
 target_link_options(shown_windows_hook PRIVATE -static -Wl,--kill-at)
 add_dependencies(run_as_host shown_windows_hook)
-foreach(helper expect_box check_resources run_as_host)
+# The same for the library that run_with_faults puts into the program, which
+# meddles with its file calls.
+add_executable(run_with_faults tests/win32/run_with_faults.cpp)
+target_link_libraries(run_with_faults PRIVATE helper_command_line)
+add_library(file_faults SHARED tests/win32/file_faults.cpp)
+set_target_properties(file_faults PROPERTIES PREFIX "")
+target_link_options(file_faults PRIVATE -static -Wl,--kill-at)
+add_dependencies(run_with_faults file_faults)
+foreach(helper expect_box check_resources run_as_host run_with_faults)
   target_link_options(${helper} PRIVATE -municode)
   add_dependencies(dravel03_tests ${helper})
 endforeach()
 # The helpers ship with nothing: they are built plainly, and the link-time
 # optimiser's false alarms about the strings of check_resources stay away.
-set_target_properties(helper_command_line expect_box check_resources run_as_host shown_windows_hook PROPERTIES
-  INTERPROCEDURAL_OPTIMIZATION OFF)
+set_target_properties(helper_command_line expect_box check_resources run_as_host shown_windows_hook run_with_faults
+  file_faults PROPERTIES INTERPROCEDURAL_OPTIMIZATION OFF)
 
 # Starts the wine server once, to stay between the tests: otherwise every
 # program under wine waits seconds for a server of its own. "-p30" keeps it
@@ -69,6 +78,18 @@ foreach(case conversion document missing_input held_input_for_a_moment held_outp
       -DCASE=${case}
       -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/win32/run_as_host.${case}
       -P ${PROJECT_SOURCE_DIR}/tests/win32/run_as_host.cmake)
+endforeach()
+
+# The program under faults at its file calls: each call on its two files
+# fails once, at every position, and the files keep whole lines. Over a small
+# drawing; over an older output longer than the new one; and with the output
+# that is the input under another name, which no fault may let it empty.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+foreach(setup drawing older_output linked)
+  add_test(NAME win32.file_faults.${setup}
+    COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tests/win32/file_faults.py
+      --setup ${setup} --work-dir ${CMAKE_CURRENT_BINARY_DIR}/win32/file_faults.${setup}
+      ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:run_with_faults> $<TARGET_FILE:dravel03>)
 endforeach()
 
 # The stored settings after a run. Every run of the program writes them at

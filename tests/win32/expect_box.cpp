@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/win32/command_line.h"
+#include "tests/win32/message_box.h"
 
 namespace {
 
@@ -33,24 +34,6 @@ void Print(const char* pWhat, const std::wstring& strText) {
     }
   }
   std::fputc('\n', stderr);
-}
-
-struct CSearch {
-  DWORD nProcessId;
-  HWND hBox;
-};
-
-BOOL CALLBACK FindBox(HWND hWnd, LPARAM lParam) {
-  auto* pSearch = reinterpret_cast<CSearch*>(lParam);
-  DWORD nProcessId = 0;
-  GetWindowThreadProcessId(hWnd, &nProcessId);
-  wchar_t className[64] = {};
-  GetClassNameW(hWnd, className, 64);
-  if (nProcessId == pSearch->nProcessId && std::wstring(className) == L"#32770" && IsWindowVisible(hWnd)) {
-    pSearch->hBox = hWnd;
-    return FALSE;
-  }
-  return TRUE;
 }
 
 }  // namespace
@@ -92,30 +75,27 @@ int wmain(int argc, wchar_t** argv) {
     return 204;
   }
 
-  CSearch search = {pi.dwProcessId, nullptr};
-  for (int nTry = 0; nTry < 600 && search.hBox == nullptr; ++nTry) {
+  HWND hBox = nullptr;
+  for (int nTry = 0; nTry < 600 && hBox == nullptr; ++nTry) {
     if (WaitForSingleObject(pi.hProcess, 50) == WAIT_OBJECT_0) break;
-    EnumWindows(FindBox, reinterpret_cast<LPARAM>(&search));
+    hBox = FindMessageBox(pi.dwProcessId);
   }
   int nResult = 0;
-  if (search.hBox == nullptr) {
+  if (hBox == nullptr) {
     std::fprintf(stderr, "no message box appeared\n");
     nResult = 201;
   } else {
     Sleep(100);  // let the box finish its set-up
-    wchar_t caption[256] = {};
-    GetWindowTextW(search.hBox, caption, 256);
-    std::vector<wchar_t> text(65536, L'\0');
-    GetDlgItemTextW(search.hBox, 0xFFFF, text.data(), static_cast<int>(text.size()));
-    const std::wstring strText = text.data();
+    const std::wstring caption = MessageBoxCaption(hBox);
+    const std::wstring strText = MessageBoxText(hBox);
     Print("caption", caption);
     Print("text", strText);
     const bool bTextRight = bPart ? strText.find(strExpected) != std::wstring::npos : strText == strExpected;
-    if (!bTextRight || std::wstring(caption) != L"Dravel03") {
+    if (!bTextRight || caption != L"Dravel03") {
       Print("expected", strExpected);
       nResult = 202;
     }
-    PostMessageW(search.hBox, WM_COMMAND, IDOK, 0);
+    PostMessageW(hBox, WM_COMMAND, IDOK, 0);
   }
   // Pressing OK ends the program; a second box would keep it running.
   if (WaitForSingleObject(pi.hProcess, 30000) != WAIT_OBJECT_0) {
