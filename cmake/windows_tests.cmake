@@ -80,18 +80,6 @@ foreach(case conversion document missing_input held_input_for_a_moment held_outp
       -P ${PROJECT_SOURCE_DIR}/tests/win32/run_as_host.cmake)
 endforeach()
 
-# The program under faults at its file calls: each call on its two files
-# fails once, at every position, and the files keep whole lines. Over a small
-# drawing; over an older output longer than the new one; and with the output
-# that is the input under another name, which no fault may let it empty.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
-foreach(setup drawing older_output linked)
-  add_test(NAME win32.file_faults.${setup}
-    COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tests/win32/file_faults.py
-      --setup ${setup} --work-dir ${CMAKE_CURRENT_BINARY_DIR}/win32/file_faults.${setup}
-      ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:run_with_faults> $<TARGET_FILE:dravel03>)
-endforeach()
-
 # The stored settings after a run. Every run of the program writes them at
 # exit, so these run alone.
 foreach(case fresh kept opened)
@@ -135,6 +123,20 @@ foreach(expected IN LISTS DRAVEL03_EXPECTED)
       -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/archive-examples/${example}.${mode}
       -P ${PROJECT_SOURCE_DIR}/tests/run_example.cmake)
   set_tests_properties(archive.example.${example}.${mode} PROPERTIES FIXTURES_REQUIRED "archive;wine" LABELS archive)
+endforeach()
+
+# The Dravel03.exe that the archive ships under faults at its file calls:
+# each call on its two files fails once, at every position, and the files
+# keep whole lines. Over a small drawing; over an older output longer than
+# the new one; and with the output that is the input under another name,
+# which no fault may let it empty.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+foreach(setup drawing older_output linked)
+  add_test(NAME archive.file_faults.${setup}
+    COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tests/win32/file_faults.py
+      --setup ${setup} --work-dir ${CMAKE_CURRENT_BINARY_DIR}/archive-file-faults/${setup}
+      ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:run_with_faults> ${DRAVEL03_ARCHIVE_DIR}/Dravel03.exe)
+  set_tests_properties(archive.file_faults.${setup} PROPERTIES FIXTURES_REQUIRED "archive;wine" LABELS archive)
 endforeach()
 
 # Every test here runs programs under wine: the discovered unit tests too.
