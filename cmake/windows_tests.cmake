@@ -139,6 +139,16 @@ foreach(setup drawing older_output linked)
   set_tests_properties(archive.file_faults.${setup} PROPERTIES FIXTURES_REQUIRED "archive;wine" LABELS archive)
 endforeach()
 
+# The Dravel03.exe that the archive ships against the reference model, on
+# random drawings in every mode; DRAVEL03_DRAWINGS in the environment sets
+# how many. Every run starts a program under wine: a few keep the test short.
+add_test(NAME archive.model.differential
+  COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tests/model/differential.py
+    --program ${DRAVEL03_ARCHIVE_DIR}/Dravel03.exe --usual-drawings 20
+    --work-dir ${CMAKE_CURRENT_BINARY_DIR}/archive-model/differential
+    -- ${CMAKE_CROSSCOMPILING_EMULATOR})
+set_tests_properties(archive.model.differential PROPERTIES FIXTURES_REQUIRED "archive;wine" LABELS archive)
+
 # Every test here runs programs under wine: the discovered unit tests too.
 get_property(tests DIRECTORY PROPERTY TESTS)
 list(FILTER tests INCLUDE REGEX "^(win32|example)\\.")

@@ -10,6 +10,7 @@ from numerals import format_number, read_index, read_number
 TEXT_KEYWORDS = (b"ch", b"cv", b"cp", b"ct", b"ck", b"cz", b"c2")
 CONSUMED_HEADERS = (b"hs", b"hcw", b"hch", b"hcd")
 SUB_MODES = (b"/M1", b"/M2", b"/M3")
+MODES = (b"/G1", b"/G2") + SUB_MODES
 
 
 class Settings:

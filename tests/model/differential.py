@@ -3,7 +3,12 @@
 jwc_temp.txt byte for byte with what the model writes.
 
     python3 tests/model/differential.py --program build/default/dravel03 \\
-        --work-dir build/default/model/differential [--drawings N] [--seed S]
+        --work-dir build/default/model/differential [--drawings N] [--seed S] \\
+        [-- LAUNCHER...]
+
+A launcher, such as an emulator and its settings, runs the program; the
+program's modes are then the model's, since such a program shows its usage in
+a window rather than on its output.
 
 The number of drawings is --drawings, else the environment's DRAVEL03_DRAWINGS,
 else --usual-drawings (300). A drawing that the two disagree on is kept in the work folder, and
@@ -19,7 +24,7 @@ import shutil
 import subprocess
 import sys
 
-from conversion import run
+from conversion import MODES, run
 
 # Arguments that are no mode of the program; each runs the conversion as
 # "any other mode". Arguments not beginning with / or - would be document
@@ -224,13 +229,15 @@ def main():
     parser.add_argument("--drawings", type=int)
     parser.add_argument("--usual-drawings", type=int, default=300)
     parser.add_argument("--seed", default="1")
+    parser.add_argument("launcher", nargs="*", help="a command that runs the program, such as an emulator")
     options = parser.parse_args()
     if options.drawings is None:
         options.drawings = int(os.environ.get("DRAVEL03_DRAWINGS", options.usual_drawings))
 
-    modes = program_modes(options.program)
-    if not modes:
-        print("no mode found in the usage of", options.program, file=sys.stderr)
+    modes = list(MODES) if options.launcher else program_modes(options.program)
+    if sorted(modes) != sorted(MODES):
+        print("the usage of", options.program, "lists the modes", modes, "where the model knows", list(MODES),
+              file=sys.stderr)
         return 1
     runs = [[mode] for mode in modes] + [[]] + [[mode] for mode in NO_MODES]
     kept = options.work_dir / "differing"
@@ -243,7 +250,7 @@ def main():
     def converted(folder, arguments):
         """What the program writes in `folder`, or its exit status on failure."""
         (folder / "jwc_temp.txt").unlink(missing_ok=True)
-        status = subprocess.run([program] + arguments, cwd=folder).returncode
+        status = subprocess.run(options.launcher + [program] + arguments, cwd=folder).returncode
         return (folder / "jwc_temp.txt").read_bytes() if status == 0 else status
 
     rng = random.Random("differential/" + options.seed)
