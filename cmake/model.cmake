@@ -1,9 +1,10 @@
 # The reference model of the conversion, tests/model/: a slow, plain reading
 # of the rules in Python that gives the expected values. Its self-checks hold
-# it to the rules' worked examples; the expected files of examples/ and the
-# rows of tests/model/formula_rows.h come from it, and the tests fail when
-# the committed ones are no longer what it gives (the targets "examples" and
-# "rows" write them anew); the differential test runs the program and the
+# it to the rules' worked examples; the expected files of examples/, the
+# rows of tests/model/formula_rows.h and the keywords of
+# tests/model/keyword_rows.h come from it, and the tests fail when the
+# committed ones are no longer what it gives (the targets "examples", "rows"
+# and "keywords" write them anew); the differential test runs the program and the
 # model on random drawings in every mode. The Windows build leaves all this
 # to the Linux builds.
 if(WIN32)
@@ -22,6 +23,7 @@ if(DRAVEL03_BUILD_UNIT_TESTS AND NOT sanitized)
     COMMAND ${DRAVEL03_MODEL_PYTHON} -m unittest discover -s ${DRAVEL03_MODEL_DIR} -t ${DRAVEL03_MODEL_DIR})
   add_test(NAME model.examples COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/examples.py --check)
   add_test(NAME model.rows COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/rows.py --check)
+  add_test(NAME model.keywords COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/keywords.py --check)
 endif()
 
 # DRAVEL03_DRAWINGS in the environment sets the number of drawings. A
@@ -40,6 +42,10 @@ add_test(NAME model.differential
 add_custom_target(examples
   COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/examples.py
   COMMENT "Writing examples/*/expected/ from the model"
+  VERBATIM)
+add_custom_target(keywords
+  COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/keywords.py
+  COMMENT "Writing tests/model/keyword_rows.h from the model"
   VERBATIM)
 add_custom_target(rows
   COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/rows.py

@@ -46,6 +46,7 @@ add_library(dravel03_core STATIC
   geometry/number_format.cpp
   convert/dravel03_doc.cpp
   convert/run_mode.cpp
+  convert/record_kind.cpp
   convert/dispatch_record.cpp
   convert/rewrites.cpp
   run/line_reader.cpp

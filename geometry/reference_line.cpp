@@ -18,6 +18,20 @@ int DirectionSign(double dx, double dy) {
   return dy < 0 ? -1 : 1;
 }
 
+// Whether a text whose midpoint lies (mx, my) from the line's is only
+// turned. Read downwards, the rule is the one read to the right with the
+// axes turned by a quarter turn: mx takes the place of my, and -my that of
+// mx.
+bool TurnsOnItsSide(ReadingDirection reading, double mx, double my) {
+  switch (reading) {
+    case ReadingDirection::kRight:
+      return my > 0 || (my == 0 && mx < 0);
+    case ReadingDirection::kDown:
+      return mx > 0 || (mx == 0 && my > 0);
+  }
+  return false;  // not reached: the switch names every reading
+}
+
 }  // namespace
 
 CReferenceLine ReadReferenceLine(std::string_view text) {
@@ -39,11 +53,7 @@ bool IsSkewToReference(const CPlacement& p, const CReferenceLine& r) {
 ReferencePlacing PlacingBySide(ReadingDirection reading, const CPlacement& p, const CReferenceLine& r) {
   const double mx = SnapMidpoint((p.dx * 0.5 + p.x) - (r.x1 + r.x2) * 0.5);
   const double my = SnapMidpoint((p.dy * 0.5 + p.y) - (r.y2 + r.y1) * 0.5);
-  // Read downwards, the rule is the one read to the right with the axes
-  // turned by a quarter turn: mx takes the place of my, and -my that of mx.
-  const bool bTurn = reading == ReadingDirection::kRight ? my > 0 || (my == 0 && mx < 0)  //
-                                                         : mx > 0 || (mx == 0 && my > 0);
-  return bTurn ? ReferencePlacing::kTurn : ReferencePlacing::kMirrorAndTurn;
+  return TurnsOnItsSide(reading, mx, my) ? ReferencePlacing::kTurn : ReferencePlacing::kMirrorAndTurn;
 }
 
 // With e the unit vector along the line and n = (-ey, ex) its left normal,

@@ -2,12 +2,30 @@
 
 #include <cmath>
 
+namespace {
+
+// A direction as a text read to the right has it: one read downwards is
+// turned a quarter turn counter-clockwise, so that both readings share one
+// rule.
+struct CRightwards {
+  double a;
+  double b;
+};
+
+CRightwards AsReadRightwards(ReadingDirection reading, double dx, double dy) {
+  switch (reading) {
+    case ReadingDirection::kRight:
+      return {dx, dy};
+    case ReadingDirection::kDown:
+      return {dy * -1.0, dx};
+  }
+  return {dx, dy};  // not reached: the switch names every reading
+}
+
+}  // namespace
+
 bool AcceptsDirection(ReadingDirection reading, std::string_view strKeyword, double dx, double dy) {
-  // A text read downwards is tested as if it were turned a quarter turn
-  // counter-clockwise, so that both readings share one rule.
-  const bool bDown = reading == ReadingDirection::kDown;
-  const double a = bDown ? dy * -1.0 : dx;
-  const double b = bDown ? dx : dy;
+  const auto [a, b] = AsReadRightwards(reading, dx, dy);
   if (strKeyword == "cv") return b < 0 || (b == 0 && a > 0);
   return a > 0 || (a == 0 && b > 0);
 }

@@ -7,8 +7,13 @@ import geometry
 from fields import Fields
 from numerals import format_number, read_index, read_number
 
+# The keywords that mean something to the conversion; any other first field
+# is copied. An index keyword is its prefix and a letter.
 TEXT_KEYWORDS = (b"ch", b"cv", b"cp", b"ct", b"ck", b"cz", b"c2")
 CONSUMED_HEADERS = (b"hs", b"hcw", b"hch", b"hcd")
+INDEX_PREFIXES = (b"lg", b"cn", b"cc")
+OTHER_KEYWORDS = (b"cs", b"hq", b"msg", b"#")
+KEYWORDS = TEXT_KEYWORDS + CONSUMED_HEADERS + OTHER_KEYWORDS
 SUB_MODES = (b"/M1", b"/M2", b"/M3")
 MODES = (b"/G1", b"/G2") + SUB_MODES
 

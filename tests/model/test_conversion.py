@@ -246,3 +246,27 @@ class ModeTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class DrawingKeywordsTest(unittest.TestCase):
+    """The random drawings use every keyword the model knows, and their text
+    keywords are the model's."""
+
+    def test_drawings_use_every_keyword_and_no_other(self):
+        import random
+
+        import differential
+        from conversion import INDEX_PREFIXES, KEYWORDS
+
+        rng = random.Random("keywords")
+        first_fields = set()
+        for _ in range(300):
+            for line in differential.drawing(rng).replace(b"\r", b"").split(b"\n"):
+                fields = line.split()
+                if fields:
+                    first_fields.add(fields[0])
+        self.assertEqual(set(KEYWORDS) - first_fields, set())
+        for prefix in INDEX_PREFIXES:
+            self.assertTrue(any(field.startswith(prefix) for field in first_fields), prefix)
+        self.assertLessEqual(set(differential.KEYWORDS), set(KEYWORDS))
+
