@@ -73,8 +73,7 @@ class CFilePass {
  private:
   // Whether the line as read is its text and the output's line end.
   static bool EndsInLineEnd(const CInputLine& line) {
-    return line.asRead.size() == line.text.size() + CLineWriter::kLineEnd.size() &&
-           line.asRead.substr(line.text.size()) == CLineWriter::kLineEnd;
+    return line.asRead.size() == line.text.size() + kLineEnd.size() && line.asRead.substr(line.text.size()) == kLineEnd;
   }
   void AddToUnchangedRun(std::string_view asRead) {
     if (m_run.data() + m_run.size() != asRead.data()) {

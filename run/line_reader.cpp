@@ -7,11 +7,7 @@
 
 #include "platform/file.h"
 
-namespace {
-
-constexpr char kEndOfInput = 0x1A;
-
-}  // namespace
+namespace {}  // namespace
 
 CLineReader::CLineReader(CFile& file, size_t nBufferSize, bool bThread, std::function<void()> beforeRefill)
     : m_file(file),
@@ -81,8 +77,8 @@ bool CLineReader::ReadLineAcrossBuffers(CInputLine& line) {
     }
     const char* pStart = m_buffer.data() + m_nPos;
     const size_t nAvailable = m_nEnd - m_nPos;
-    if (nAvailable == 0) continue;  // a 0x1A at the start of a buffer
-    const char* pFeed = FindByte(pStart, nAvailable, '\n');
+    if (nAvailable == 0) continue;  // kEndOfInput at the start of a buffer
+    const char* pFeed = FindByte(pStart, nAvailable, kLineFeed);
     if (pFeed == nullptr) {
       AppendToLongLine(pStart, nAvailable);
       m_nPos = m_nEnd;

@@ -6,6 +6,7 @@
 #include "platform/find_byte.h"
 #include "run/background_task.h"
 #include "run/byte_buffer.h"
+#include "run/line_format.h"
 
 class CFile;
 
@@ -18,11 +19,8 @@ struct CInputLine {
   std::string_view asRead;
 };
 
-// Reads the lines of a file through one large buffer. A line ends at a line
-// feed, which is not part of it, and a carriage return just before the line
-// feed goes with it; any other carriage return is an ordinary byte. A byte
-// 0x1A ends the input. The bytes after the last line feed form a last line.
-// Once a buffer comes back full, the next one is read ahead (see
+// Reads the lines of a file, as run/line_format.h has them, through one
+// large buffer. Once a buffer comes back full, the next one is read ahead (see
 // CBackgroundTask); a failed read shows when its bytes are needed, after
 // every line before them.
 class CLineReader {
@@ -39,7 +37,7 @@ class CLineReader {
   bool ReadLine(CInputLine& line) {
     if (m_nPos < m_nEnd) {
       const char* pStart = m_buffer.data() + m_nPos;
-      if (const char* pFeed = FindByte(pStart, m_nEnd - m_nPos, '\n')) {
+      if (const char* pFeed = FindByte(pStart, m_nEnd - m_nPos, kLineFeed)) {
         const size_t nLength = static_cast<size_t>(pFeed - pStart);
         m_nPos += nLength + 1;
         line.asRead = std::string_view(pStart, nLength + 1);
@@ -51,11 +49,6 @@ class CLineReader {
   }
 
  private:
-  static std::string_view WithoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-  }
-
   // A line that runs past the end of the buffer, or the first line after it.
   bool ReadLineAcrossBuffers(CInputLine& line);
   bool Fill();
@@ -68,7 +61,7 @@ class CLineReader {
   CByteBuffer m_buffer;
   size_t m_nPos = 0;
   size_t m_nEnd = 0;
-  bool m_bInputEnded = false;  // end of file or a 0x1A: nothing more is read
+  bool m_bInputEnded = false;  // end of file or kEndOfInput: nothing more is read
   CByteBuffer m_longLine;      // a line that runs past the end of the buffer
   size_t m_nLongLine = 0;
   CByteBuffer m_spare;      // the buffer read ahead

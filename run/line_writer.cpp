@@ -113,7 +113,7 @@ void CLineWriter::WriteOut() {
 void CLineWriter::WriteWhole(std::string_view data) {
   while (!data.empty()) {
     const size_t nTaken = m_file.Write(data.data(), data.size());
-    const size_t nFeed = data.substr(0, nTaken).rfind('\n');
+    const size_t nFeed = data.substr(0, nTaken).rfind(kLineFeed);
     if (nFeed != std::string_view::npos) m_nWholeLines = m_nWritten + nFeed + 1;
     m_nWritten += nTaken;
     data.remove_prefix(nTaken);

@@ -7,10 +7,11 @@
 #include "convert/output_line.h"
 #include "run/background_task.h"
 #include "run/byte_buffer.h"
+#include "run/line_format.h"
 
 class CFile;
 
-// Writes lines, each followed by the line end, CR LF. The lines are gathered in a batch,
+// Writes lines, each followed by kLineEnd. The lines are gathered in a batch,
 // as they are given: texts as bytes, a rewritten record's numbers as they
 // are. A full batch is written out by a CBackgroundTask, which turns the
 // numbers into text (by the number output rule) and writes the bytes, while
@@ -21,9 +22,6 @@ class CFile;
 // where it can be cut, and nothing more is written.
 class CLineWriter {
  public:
-  // What ends every line written.
-  static constexpr std::string_view kLineEnd = "\r\n";
-
   // `nBufferSize` is the size of a batch and of the output written at a
   // time; small sizes are raised to what one entry needs.
   CLineWriter(CFile& file, size_t nBufferSize, bool bThread);

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "fields/field_list.h"
+#include "run/line_format.h"
 
 namespace {
 
@@ -58,16 +59,16 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 std::vector<std::string_view> InputLines(std::string_view input) {
-  input = input.substr(0, input.find('\x1A'));
+  input = input.substr(0, input.find(kEndOfInput));
   std::vector<std::string_view> lines;
   while (!input.empty()) {
-    const size_t nFeed = input.find('\n');
+    const size_t nFeed = input.find(kLineFeed);
     std::string_view line = input.substr(0, nFeed);
     if (nFeed == std::string_view::npos) {
       input = {};
     } else {
       input.remove_prefix(nFeed + 1);
-      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      line = WithoutCarriageReturn(line);
     }
     lines.push_back(line);
   }
@@ -115,15 +116,15 @@ std::string CheckPassOutput(std::string_view input, std::string_view output) {
   for (std::string_view line : InputLines(input)) {
     const std::string_view strKey = FirstField(line);
     if (IsOneOf(strKey, {"hs", "hcw", "hch", "hcd"})) continue;
-    const size_t nFeed = output.find('\n');
-    if (nFeed == std::string_view::npos) {
-      return "output line " + std::to_string(nOutputLine) + " missing for " + Quoted(line);
-    }
-    if (nFeed == 0 || output[nFeed - 1] != '\r') {
+    const size_t nEnd = output.find(kLineEnd);
+    if (output.find(kLineFeed) < nEnd) {
       return "output line " + std::to_string(nOutputLine) + " does not end in CR LF";
     }
-    const std::string_view written = output.substr(0, nFeed - 1);
-    output.remove_prefix(nFeed + 1);
+    if (nEnd == std::string_view::npos) {
+      return "output line " + std::to_string(nOutputLine) + " missing for " + Quoted(line);
+    }
+    const std::string_view written = output.substr(0, nEnd);
+    output.remove_prefix(nEnd + kLineEnd.size());
     const bool bFits = strKey == "hq"
                            ? written == "hd"
                            : written == line || (IsOneOf(strKey, {"ch", "cv", "cp", "ct", "ck", "cz", "c2", "cs"}) &&

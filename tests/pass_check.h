@@ -7,9 +7,8 @@
 // Checks of a whole pass that hold for any input, shared by the tests and
 // the fuzz targets.
 
-// The lines of `input` as the pass reads them: a line ends at a line feed,
-// which is not part of it, with a carriage return just before it; 0x1A
-// ends the input; the bytes after the last line feed form a last line.
+// The lines of `input` as the pass reads them (run/line_format.h), all at
+// once: a plain reading that the pass's buffered one is held to.
 std::vector<std::string_view> InputLines(std::string_view input);
 
 // Whether `text` is a number as the number output rule writes it; the

@@ -2,6 +2,7 @@
 
 #include "convert/dravel03_doc.h"
 #include "run/file_pass.h"
+#include "run/line_format.h"
 #include "tests/memory_platform.h"
 
 void ConvertInTurn(CDravel03Doc& doc, CPlatform& platform, size_t nBufferSize) {
@@ -48,6 +49,6 @@ const std::string& ManyBuffersOutput() {
 }
 
 std::string WholeLines(const std::string& strText, size_t nBytes) {
-  const size_t nFeed = nBytes == 0 ? std::string::npos : strText.rfind('\n', nBytes - 1);
+  const size_t nFeed = nBytes == 0 ? std::string::npos : strText.rfind(kLineFeed, nBytes - 1);
   return nFeed == std::string::npos ? std::string() : strText.substr(0, nFeed + 1);
 }
