@@ -54,7 +54,7 @@ add_library(dravel03_core STATIC
   run/background_task.cpp
   run/file_pass.cpp
   run/new_document.cpp
-  run/convert.cpp
+  run/document_pass.cpp
 )
 # Twin files by word size: a 64-bit target has a 128-bit integer.
 if(CMAKE_SIZEOF_VOID_P EQUAL 8)

@@ -14,10 +14,8 @@ double CDravel03Doc::ScaledHeight() const {
   return dScale * dHeight;
 }
 
-void CDravel03Doc::FlipPlacement(CPlacement& placement) const { ::FlipPlacement(placement, ScaledHeight()); }
+void CDravel03Doc::FlipPlacement(CPlacement& placement) const { TurnWithinBox(placement, ScaledHeight()); }
 
-void CDravel03Doc::ShiftAnchor(CPlacement& placement) const { ::ShiftAnchor(placement, m_nAlign, ScaledHeight()); }
+void CDravel03Doc::ShiftAnchor(CPlacement& placement) const { MoveAnchorToBase(placement, m_nAlign, ScaledHeight()); }
 
-bool CDravel03Doc::IsSkewToReference(const CPlacement& placement) const {
-  return ::IsSkewToReference(placement, m_dRef);
-}
+bool CDravel03Doc::IsSkewToReference(const CPlacement& placement) const { return IsSkewToLine(placement, m_dRef); }

@@ -45,7 +45,7 @@ CReferenceLine ReadReferenceLine(std::string_view text) {
   return reference;
 }
 
-bool IsSkewToReference(const CPlacement& p, const CReferenceLine& r) {
+bool IsSkewToLine(const CPlacement& p, const CReferenceLine& r) {
   const double d = std::fabs((r.y2 - r.y1) * p.dx) - std::fabs((r.x2 - r.x1) * p.dy);
   return d * d > 0.01;
 }

@@ -26,7 +26,7 @@ enum class ReferencePlacing { kTurn, kMirrorAndTurn, kMirror };
 // Whether the direction differs in steepness from the reference line, by an
 // absolute tolerance: the measure is a product of two lengths, not scaled by
 // them.
-bool IsSkewToReference(const CPlacement& placement, const CReferenceLine& reference);
+bool IsSkewToLine(const CPlacement& placement, const CReferenceLine& reference);
 
 // The choice for a record whose direction does not read the right way
 // round, by where the middle of its direction arrow lies from the middle of

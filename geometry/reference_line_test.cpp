@@ -14,7 +14,7 @@ using namespace formula_rows;
 
 TEST(IsSkewToReferenceTest, ComparesSteepness) {
   for (const SkewRow& row : kSkewRows) {
-    EXPECT_EQ(IsSkewToReference(CPlacement(0, 0, row.dx, row.dy), {row.x1, row.y1, row.x2, row.y2}), row.skew)
+    EXPECT_EQ(IsSkewToLine(CPlacement(0, 0, row.dx, row.dy), {row.x1, row.y1, row.x2, row.y2}), row.skew)
         << row.dx << "," << row.dy << ": " << row.why;
   }
 }
@@ -40,7 +40,7 @@ TEST(PlacingBySideTest, ChoosesAsTheRecordLiesFromTheLine) {
     const CReferenceLine reference{row.x1, row.y1, row.x2, row.y2};
     std::string strChosen;
     if (!AcceptsDirection(reading, "cs", row.dx, row.dy)) {
-      strChosen = IsSkewToReference(p, reference) ? "/M1" : SubModeName(PlacingBySide(reading, p, reference));
+      strChosen = IsSkewToLine(p, reference) ? "/M1" : SubModeName(PlacingBySide(reading, p, reference));
     }
     EXPECT_EQ(strChosen, row.chosen) << row.mode << ": " << row.why;
   }

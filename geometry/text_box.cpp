@@ -30,7 +30,7 @@ bool AcceptsDirection(ReadingDirection reading, std::string_view strKeyword, dou
   return a > 0 || (a == 0 && b > 0);
 }
 
-void FlipPlacement(CPlacement& p, double dHeight) {
+void TurnWithinBox(CPlacement& p, double dHeight) {
   const double dLength = std::sqrt(p.dx * p.dx + p.dy * p.dy);
   const double k = dHeight / dLength;
   p.x = (p.dx + p.x) - k * p.dy;
@@ -39,8 +39,8 @@ void FlipPlacement(CPlacement& p, double dHeight) {
 
 // The point moves by -(a/2)·d - (r/2)·H·n. Across the direction H is
 // multiplied by the component before the division by the length, unlike
-// in FlipPlacement: the two round differently, and each keeps its own.
-void ShiftAnchor(CPlacement& p, int32_t nAlign, double dHeight) {
+// in TurnWithinBox: the two round differently, and each keeps its own.
+void MoveAnchorToBase(CPlacement& p, int32_t nAlign, double dHeight) {
   if (nAlign < 1 || nAlign > 8) return;
   const double dLength = std::sqrt(p.dx * p.dx + p.dy * p.dy);
   switch (nAlign % 3) {

@@ -20,9 +20,9 @@ enum class ReadingDirection { kRight, kDown };
 bool AcceptsDirection(ReadingDirection reading, std::string_view strKeyword, double dx, double dy);
 
 // Moves the point from the base corner to the opposite corner, B + d + H·n.
-void FlipPlacement(CPlacement& placement, double dHeight);
+void TurnWithinBox(CPlacement& placement, double dHeight);
 
 // Moves the point from the point of the box that the alignment code names
 // (3 by 3: code mod 3 along the direction, code div 3 across it) to the base
 // corner. Codes outside 1 to 8 name the base corner itself.
-void ShiftAnchor(CPlacement& placement, int32_t nAlign, double dHeight);
+void MoveAnchorToBase(CPlacement& placement, int32_t nAlign, double dHeight);

@@ -17,7 +17,7 @@ using namespace formula_rows;
 TEST(FlipPlacementTest, MovesThePointToTheOppositeCorner) {
   for (const FlipPlacementRow& row : kFlipPlacementRows) {
     CPlacement p(row.x, row.y, row.dx, row.dy);
-    FlipPlacement(p, row.h);
+    TurnWithinBox(p, row.h);
     EXPECT_EQ(FormatNumber(p.x), row.x_after) << row.why;
     EXPECT_EQ(FormatNumber(p.y), row.y_after) << row.why;
     EXPECT_EQ(p.dx, row.dx);
@@ -28,7 +28,7 @@ TEST(FlipPlacementTest, MovesThePointToTheOppositeCorner) {
 TEST(ShiftAnchorTest, MovesFromTheNamedPointToTheBaseCorner) {
   for (const ShiftAnchorRow& row : kShiftAnchorRows) {
     CPlacement p(row.x, row.y, row.dx, row.dy);
-    ShiftAnchor(p, row.align, row.h);
+    MoveAnchorToBase(p, row.align, row.h);
     EXPECT_EQ(FormatNumber(p.x), row.x_after) << "code " << row.align << ": " << row.why;
     EXPECT_EQ(FormatNumber(p.y), row.y_after) << "code " << row.align << ": " << row.why;
     EXPECT_EQ(p.dx, row.dx);
