@@ -48,9 +48,9 @@ std::wstring FileTitle(const std::wstring& strPath) {
 
 // The system's file dialog, from comdlg32.dll loaded when first asked for:
 // linked at start, it and what it loads in turn (the shell, the common
-// controls, the print spooler) cost every run a tenth of its start under
-// wine, and a run that the host starts never asks for a file. FALSE when
-// the dialog cannot be had, as when the user cancels.
+// controls, the print spooler) would be loaded by every run, and a run that
+// the host starts never asks for a file. FALSE when the dialog cannot be
+// had, as when the user cancels.
 BOOL RunFileDialog(OPENFILENAMEW& ofn, bool bSave) {
   using FileDialog = BOOL(WINAPI*)(OPENFILENAMEW*);
   static const HMODULE hDialogs = LoadLibraryW(L"comdlg32.dll");

@@ -27,7 +27,6 @@ class CByteBuffer {
   char* data() { return m_pData; }
   const char* data() const { return m_pData; }
   size_t size() const { return m_nSize; }
-  char& operator[](size_t i) { return m_pData[i]; }
 
   // Keeps the bytes the new size holds. Throws std::bad_alloc when the
   // memory cannot be had, or the size is beyond kMaxSize; the buffer is

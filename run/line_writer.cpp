@@ -106,11 +106,11 @@ void CLineWriter::Put(const char* pData, size_t nSize) {
 }
 
 void CLineWriter::WriteOut() {
-  WriteWhole(std::string_view(m_out.data(), m_nOut));
+  WriteAllOf(std::string_view(m_out.data(), m_nOut));
   m_nOut = 0;
 }
 
-void CLineWriter::WriteWhole(std::string_view data) {
+void CLineWriter::WriteAllOf(std::string_view data) {
   while (!data.empty()) {
     const size_t nTaken = m_file.Write(data.data(), data.size());
     const size_t nFeed = data.substr(0, nTaken).rfind(kLineFeed);

@@ -75,7 +75,7 @@ class CLineWriter {
   void Put(const char* pData, size_t nSize);
   void WriteOut();
   // Writes all of `data`, which a write may take in parts, and keeps count.
-  void WriteWhole(std::string_view data);
+  void WriteAllOf(std::string_view data);
 
   // A cache line, as x86 processors have it: what one thread writes at
   // every line must not share one with what the other thread uses, or the
