@@ -15,7 +15,9 @@
 //                         short: a read or write takes half its bytes;
 //                         full: a write takes half its bytes and the writes
 //                         after it fail with ERROR_DISK_FULL, as on a disk
-//                         filling up
+//                         filling up;
+//                         gone: the call fails, and so does every watched
+//                         call after it, as on a disk that has gone
 //   DRAVEL03_FAULT_LOG    a file that receives, at exit, the count of each
 //                         function's calls, the file of the call meddled
 //                         with (1 for temp.txt, 2 for jwc_temp.txt, 0 for
@@ -54,7 +56,7 @@ const char* const kCallNames[kCallCount] = {"CreateFileW",
                                             "GetFileInformationByHandle",
                                             "CloseHandle"};
 
-enum How { kFail, kShort, kFull };
+enum How { kFail, kShort, kFull, kGone };
 
 struct CConfig {
   int nCall = -1;
@@ -84,6 +86,7 @@ void ReadConfig() {
   const std::string strHow = Environment("DRAVEL03_FAULT_HOW");
   if (strHow == "short") g_config.nHow = kShort;
   if (strHow == "full") g_config.nHow = kFull;
+  if (strHow == "gone") g_config.nHow = kGone;
   g_config.strLog = Environment("DRAVEL03_FAULT_LOG");
 }
 
@@ -96,6 +99,7 @@ std::atomic<int> g_nFaultFile{0};
 std::atomic<int> g_nStage{0};
 std::atomic<int> g_nFaultStage{-1};
 std::atomic<bool> g_bDiskFull{false};
+std::atomic<bool> g_bGone{false};
 
 // The handles of the pass's files: 1 for temp.txt, 2 for jwc_temp.txt. A
 // handle's slot is its value's bits above the two low ones, which are free.
@@ -124,10 +128,12 @@ int FileNamed(const wchar_t* pPath) {
 }
 
 // Counts a call of kind `nCall` on file `nFile`; true when it is the one to
-// meddle with, which is then noted.
+// meddle with, which is then noted, or one after a disk has gone.
 bool IsFaulted(Call nCall, int nFile) {
   const long nNumber = ++g_nCalls[nCall];
+  if (g_bGone) return true;
   if (g_config.nCall != nCall || g_config.nAt != nNumber) return false;
+  if (g_config.nHow == kGone) g_bGone = true;
   g_nFaultFile = nFile;
   g_nFaultStage = g_nStage.load();
   g_nReadAtFault = g_nBytesRead.load();
@@ -183,7 +189,7 @@ BOOL WINAPI FaultyWriteFile(HANDLE h, LPCVOID pData, DWORD nSize, LPDWORD pWritt
   if (pWritten != nullptr) *pWritten = 0;
   if (g_bDiskFull) return Failed(ERROR_DISK_FULL);
   if (IsFaulted(kWriteFile, nFile)) {
-    if (g_config.nHow == kFail || nSize < 2) return Failed(g_config.nError);
+    if ((g_config.nHow != kShort && g_config.nHow != kFull) || nSize < 2) return Failed(g_config.nError);
     nSize /= 2;
     if (g_config.nHow == kFull) g_bDiskFull = true;
   }

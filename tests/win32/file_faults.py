@@ -42,8 +42,11 @@ SETUPS = {
 }
 
 # The calls, each with the errors it fails with; "short" and "full" are the
-# reads and writes that take half their bytes (and, full, a disk filling up).
+# reads and writes that take half their bytes (and, full, a disk filling up),
+# "gone" a disk that has gone: that call and every one after it fail, the
+# moves of the file pointer and the cutting back after a failed write too.
 ERROR_ACCESS_DENIED = 5
+ERROR_DEV_NOT_EXIST = 55
 ERROR_INVALID_FUNCTION = 1
 ERROR_INVALID_HANDLE = 6
 ERROR_DISK_FULL = 112
@@ -56,8 +59,8 @@ FAULTS = {
     "GetFileType": [ERROR_INVALID_HANDLE],
     "SetEndOfFile": [ERROR_ACCESS_DENIED, ERROR_USER_MAPPED_FILE],
     "SetFilePointerEx": [ERROR_INVALID_FUNCTION],
-    "ReadFile": [ERROR_IO_DEVICE, "short"],
-    "WriteFile": [ERROR_DISK_FULL, ERROR_IO_DEVICE, "short", "full"],
+    "ReadFile": [ERROR_IO_DEVICE, "short", "gone"],
+    "WriteFile": [ERROR_DISK_FULL, ERROR_IO_DEVICE, "short", "full", "gone"],
     "CloseHandle": [ERROR_IO_DEVICE],
 }
 
@@ -91,6 +94,7 @@ def run_program(command, work, setup, call=None, at=0, how=None):
             environment["DRAVEL03_FAULT_ERROR"] = str(how)
         else:
             environment["DRAVEL03_FAULT_HOW"] = how
+            environment["DRAVEL03_FAULT_ERROR"] = str(ERROR_DEV_NOT_EXIST)
     done = subprocess.run(command + [MODE], cwd=work, env=environment, stdout=subprocess.PIPE,
                           stderr=subprocess.DEVNULL, timeout=120, check=False)
     boxes = [line[len("box: "):] for line in done.stdout.decode("utf-8").splitlines() if line.startswith("box: ")]
@@ -128,6 +132,8 @@ def expected(setup, clean, fault, work):
         return 1, ["temp.txt" + NO_FILE], b""
     name = "temp.txt" if file == 1 else "jwc_temp.txt"
     shown = [windows_path(work / name) + NO_FILE]
+    if how == "gone":  # nothing more is written, nor cut back
+        return 1, shown, clean.output[:fault.log["written_at_fault"]]
     if call == "ReadFile":
         return 1, shown, conversion.run([MODE.encode()], whole_lines(temp, fault.log["read_at_fault"]))
     if call == "WriteFile":
