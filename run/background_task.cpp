@@ -56,7 +56,9 @@ void CBackgroundTask::Run() {
       error = std::current_exception();
     }
     CMonitorLock lock(m_monitor);
-    m_error = error;
+    // Handed over whole: the owner's thread ends the exception's life, not
+    // this thread's copy dropped once the owner may be done with it.
+    m_error = std::move(error);
     m_bPending = false;
     m_monitor.NotifyAll();
   }
