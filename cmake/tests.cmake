@@ -80,8 +80,16 @@ if(NOT WIN32)
     target_compile_options(dravel03_fault_shim PRIVATE -fno-sanitize=all)
     target_link_options(dravel03_fault_shim PRIVATE -fno-sanitize=all)
     target_sources(dravel03_program_tests PRIVATE run/system_faults_posix_test.cpp)
+    # ThreadSanitizer's runtime starts a thread of its own along with the
+    # program's first, and the library counts it with the program's.
+    if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[^ ]*thread")
+      set(runtime_threads 1)
+    else()
+      set(runtime_threads 0)
+    endif()
     target_compile_definitions(dravel03_program_tests PRIVATE
-      DRAVEL03_FAULT_SHIM="$<TARGET_FILE:dravel03_fault_shim>")
+      DRAVEL03_FAULT_SHIM="$<TARGET_FILE:dravel03_fault_shim>"
+      DRAVEL03_RUNTIME_THREADS=${runtime_threads})
     add_dependencies(dravel03_program_tests dravel03_fault_shim)
   endif()
   gtest_discover_tests(dravel03_program_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120)

@@ -12,9 +12,9 @@ CMonitor::CMonitor() : m_pState(std::make_unique<CState>()) {}
 
 CMonitor::~CMonitor() = default;
 
-void CMonitor::lock() { m_pState->mutex.lock(); }
+void CMonitor::Lock() { m_pState->mutex.lock(); }
 
-void CMonitor::unlock() { m_pState->mutex.unlock(); }
+void CMonitor::Unlock() { m_pState->mutex.unlock(); }
 
 void CMonitor::Wait() {
   std::unique_lock<std::mutex> held(m_pState->mutex, std::adopt_lock);

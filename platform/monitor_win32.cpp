@@ -11,9 +11,9 @@ CMonitor::CMonitor() : m_pState(std::make_unique<CState>()) {}
 
 CMonitor::~CMonitor() = default;
 
-void CMonitor::lock() { AcquireSRWLockExclusive(&m_pState->lock); }
+void CMonitor::Lock() { AcquireSRWLockExclusive(&m_pState->lock); }
 
-void CMonitor::unlock() { ReleaseSRWLockExclusive(&m_pState->lock); }
+void CMonitor::Unlock() { ReleaseSRWLockExclusive(&m_pState->lock); }
 
 void CMonitor::Wait() { SleepConditionVariableSRW(&m_pState->condition, &m_pState->lock, INFINITE, 0); }
 

@@ -1,6 +1,5 @@
 #include "run/background_task.h"
 
-#include <mutex>
 #include <utility>
 
 CBackgroundTask::CBackgroundTask(std::function<void()> task, bool bThread)
@@ -9,8 +8,8 @@ CBackgroundTask::CBackgroundTask(std::function<void()> task, bool bThread)
 CBackgroundTask::~CBackgroundTask() {
   if (!m_thread.joinable()) return;
   {
-    std::lock_guard<CMonitor> lock(m_monitor);
-    m_monitor.WaitUntil([this] { return !m_bPending; });
+    CMonitorLock lock(m_monitor);
+    while (m_bPending) m_monitor.Wait();
     m_bStop = true;
   }
   m_monitor.NotifyAll();
@@ -26,36 +25,40 @@ void CBackgroundTask::Start() {
     }
   }
   {
-    std::lock_guard<CMonitor> lock(m_monitor);
+    CMonitorLock lock(m_monitor);
     m_bPending = true;
   }
   m_monitor.NotifyAll();
 }
 
 void CBackgroundTask::Wait() {
+  CMonitorLock lock(m_monitor);
   if (!m_thread.joinable()) {
+    // Done here, under the lock: no other thread waits for it.
     if (std::exchange(m_bPending, false)) m_task();
     return;
   }
-  std::lock_guard<CMonitor> lock(m_monitor);
-  m_monitor.WaitUntil([this] { return !m_bPending; });
+  while (m_bPending) m_monitor.Wait();
   if (m_error) std::rethrow_exception(std::exchange(m_error, nullptr));
 }
 
 void CBackgroundTask::Run() {
-  std::unique_lock<CMonitor> lock(m_monitor);
   for (;;) {
-    m_monitor.WaitUntil([this] { return m_bPending || m_bStop; });
-    if (!m_bPending) return;  // stopped
-    lock.unlock();
+    {
+      CMonitorLock lock(m_monitor);
+      while (!m_bPending && !m_bStop) m_monitor.Wait();
+      if (!m_bPending) return;  // stopped
+    }
     std::exception_ptr error;
     try {
       m_task();
     } catch (...) {
       error = std::current_exception();
     }
-    lock.lock();
-    m_error = error;
+    CMonitorLock lock(m_monitor);
+    // Handed over whole: the owner's thread ends the exception's life, not
+    // this thread's copy dropped once the owner may be done with it.
+    m_error = std::move(error);
     m_bPending = false;
     m_monitor.NotifyAll();
   }

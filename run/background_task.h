@@ -38,11 +38,11 @@ class CBackgroundTask {
 
   const std::function<void()> m_task;
   bool m_bThread;  // a thread is wanted, and none has failed to start; the owner's thread only
-  // Guards m_bPending, m_bStop and m_error, which both threads use once the
-  // task's thread runs; its NotifyAll tells of a change to any of them.
+  // Both threads use what it guards; its NotifyAll tells of a change to any
+  // of it.
   CMonitor m_monitor;
-  bool m_bPending = false;  // started and not yet done
-  bool m_bStop = false;     // the task's thread is to end
-  std::exception_ptr m_error;
+  bool m_bPending GUARDED_BY(m_monitor) = false;  // started and not yet done
+  bool m_bStop GUARDED_BY(m_monitor) = false;     // the task's thread is to end
+  std::exception_ptr m_error GUARDED_BY(m_monitor);
   std::thread m_thread;  // last: it ends before the rest does
 };

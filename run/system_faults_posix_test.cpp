@@ -83,7 +83,8 @@ std::map<std::string, long> CallsOfAPass(bool bThreads) {
   ExpectRun(clean, 0, "", "", ManyBuffersOutput());
   EXPECT_GE(clean.log.at("read"), 5);
   EXPECT_GE(clean.log.at("write"), 5);
-  EXPECT_EQ(clean.log.at("thread"), 2);  // tried, for reading and for writing
+  // Tried, for reading and for writing, besides any of a sanitizer's runtime.
+  EXPECT_EQ(clean.log.at("thread"), 2 + DRAVEL03_RUNTIME_THREADS);
   return clean.log;
 }
 

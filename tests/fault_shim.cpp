@@ -4,7 +4,7 @@
 //
 // The calls watched are open, stat, read, write, close, fstat, flock and
 // ftruncate on the files named temp.txt and jwc_temp.txt, and thread
-// creation. Set in
+// creation (a sanitizer runtime's own threads among them). Set in
 // the environment:
 //   DRAVEL03_FAULT_CALL  open, stat, read, write, close, fstat, flock,
 //                        ftruncate or thread: the kind of call to meddle with
