@@ -35,13 +35,17 @@ void BM_ReadRecordHead(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadRecordHead)->DenseRange(0, 2)->ArgName("line");
 
-const std::string_view kNumbers[] = {"30", "-340.125", "-105.263157894737", "0", "1.5e-3", "lg"};
+// The common texts of a drawing, then some that take the long path: an
+// exponent, 16 digits at a tie of the output rule, and 30 digits far down.
+const std::string_view kNumbers[] = {
+    "30",     "-340.125", "-105.263157894737",    "0",
+    "1.5e-3", "lg",       "3.410691721617095e22", "1.23456789012345678901234567895e-300"};
 
 void BM_ReadNumber(benchmark::State& state) {
   const std::string_view text = kNumbers[state.range(0)];
   for (auto _ : state) benchmark::DoNotOptimize(CFieldList::ReadNumber(text));
 }
-BENCHMARK(BM_ReadNumber)->DenseRange(0, 5)->ArgName("text");
+BENCHMARK(BM_ReadNumber)->DenseRange(0, 7)->ArgName("text");
 
 void BM_ReadIndex(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CFieldList::ReadIndex("f"));
