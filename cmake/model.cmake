@@ -5,16 +5,32 @@
 # tests/model/keyword_rows.h come from it, and the tests fail when the
 # committed ones are no longer what it gives (the targets "examples", "rows"
 # and "keywords" write them anew); the differential test runs the program and the
-# model on random drawings in every mode. The Windows build leaves all this
-# to the Linux builds.
-if(WIN32)
-  return()
-endif()
+# model on random drawings in every mode. The reading rows, many more, it
+# writes into the build folder for the unit tests of every build, the
+# Windows build's too; the rest the Windows build leaves to the Linux builds.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 
 set(DRAVEL03_MODEL_DIR ${PROJECT_SOURCE_DIR}/tests/model)
 # -B: no byte code is written into the source tree.
 set(DRAVEL03_MODEL_PYTHON ${Python3_EXECUTABLE} -B)
+
+# Decimal texts at every power of ten and the doubles that the model reads
+# them as: the Windows build's tests hold the 32-bit program's reading to
+# them as well.
+if(DRAVEL03_BUILD_UNIT_TESTS)
+  set(reading_rows ${CMAKE_BINARY_DIR}/generated/reading_rows.h)
+  add_custom_command(OUTPUT ${reading_rows}
+    COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/reading_rows.py ${reading_rows}
+    DEPENDS ${DRAVEL03_MODEL_DIR}/reading_rows.py ${DRAVEL03_MODEL_DIR}/numerals.py
+    COMMENT "Writing the reading rows from the model"
+    VERBATIM)
+  target_sources(dravel03_tests PRIVATE ${reading_rows})
+  target_include_directories(dravel03_tests PRIVATE ${CMAKE_BINARY_DIR}/generated)
+endif()
+
+if(WIN32)
+  return()
+endif()
 
 # The model's own checks need no program: the build with unit tests and
 # without sanitizers runs them, once.

@@ -37,6 +37,7 @@ target_link_libraries(dravel03_framework PUBLIC dravel03_platform)
 add_library(dravel03_core STATIC
   fields/field_list.cpp
   fields/read_number.cpp
+  fields/nearest_double.cpp
   fields/short_decimal.cpp
   fields/record_head.cpp
   fields/read_index.cpp
