@@ -1,15 +1,18 @@
 // Decimal texts of every length read as the nearest double: the reader's
-// result against the library's correctly rounded conversion.
+// result, by the one-pass reading where it takes the text, against the long
+// path's conversion of the same digits. That conversion is the project's
+// own, which the model's reading rows pin (nearest_double_test.cpp); a
+// library's conversion would be the result in doubt on a 32-bit x86 target.
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
 
 #include "fields/field_list.h"
+#include "fields/nearest_double.h"
 
 namespace {
 
@@ -23,9 +26,11 @@ TEST(ReadNumberNearestTest, DecimalsOfEveryLength) {
     const int nDigits = 1 + static_cast<int>(random() % 24);
     for (int k = 0; k < nDigits; ++k) strText += static_cast<char>('0' + random() % 10);
     if (random() % 4 != 0) strText.insert(random() % (strText.size() + 1), ".");
-    if (random() % 2) strText.insert(0, "-");
-    double dExpected = 0;
-    std::from_chars(strText.data(), strText.data() + strText.size(), dExpected);
+    double dExpected = NearestDouble(strText, 0);
+    if (random() % 2) {
+      strText.insert(0, "-");
+      dExpected = -dExpected;
+    }
     const double dRead = CFieldList::ReadNumber(strText + tails[i % std::size(tails)]);
     ASSERT_EQ(std::memcmp(&dRead, &dExpected, sizeof dRead), 0) << strText << tails[i % std::size(tails)];
   }

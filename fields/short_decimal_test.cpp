@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstring>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "fields/nearest_double.h"
 #include "tests/model/formula_rows.h"
 #include "tests/word_widths.h"
 
@@ -31,18 +31,6 @@ size_t ReadAtBufferEnd(const std::string& text, double& dValue) {
   const std::unique_ptr<char[]> pBuffer(new char[text.size()]);
   std::memcpy(pBuffer.get(), text.data(), text.size());
   return ReadShortDecimalByWord<Word>(std::string_view(pBuffer.get(), text.size()), dValue);
-}
-
-// What a correctly rounding reader makes of the number at the front of
-// `text`, and how far it reaches.
-double Nearest(std::string_view text, size_t& nLength) {
-  const bool bPlus = !text.empty() && text[0] == '+';
-  double dValue = 0;
-  const char* pBegin = text.data() + bPlus;
-  const std::from_chars_result result =
-      std::from_chars(pBegin, text.data() + text.size(), dValue, std::chars_format::fixed);
-  nLength = result.ec == std::errc() ? static_cast<size_t>(result.ptr - text.data()) : 0;
-  return dValue;
 }
 
 TYPED_TEST(ShortDecimalTest, TakesTheCommonTextsAndDeclinesTheRest) {
@@ -85,28 +73,31 @@ TYPED_TEST(ShortDecimalTest, ReadsTheModelsRowsItTakesAsTheModelDoes) {
 }
 
 // Texts of every length up to past a word and a half, ending at the buffer's
-// end and ending at a blank: the same reach and the same double as a
-// correctly rounding reader, for every digit run a word can split.
-TYPED_TEST(ShortDecimalTest, AgreesWithTheNearestDoubleAtEveryLength) {
+// end and ending at a blank: the whole number read, and the same double as
+// the long path's conversion, for every digit run a word can split. The
+// conversion is the project's own, which the model's reading rows pin; a
+// library's would be the result in doubt on a 32-bit x86 target.
+TYPED_TEST(ShortDecimalTest, AgreesWithTheLongPathAtEveryLength) {
   std::mt19937_64 random(20261213);
   for (int nRound = 0; nRound < 20000; ++nRound) {
     const size_t nDigits = 1 + random() % 19;
     std::string digits;
     for (size_t i = 0; i < nDigits; ++i) digits += static_cast<char>('0' + random() % 10);
     const size_t nPoint = random() % (nDigits + 2);  // past the digits: no point
-    std::string text = (nRound % 3 == 0 ? "-" : "") + digits;
-    if (nPoint <= nDigits) text.insert(text.size() - nDigits + nPoint, ".");
-    if (nRound % 2 == 1) text += " 5";
+    std::string number = digits;
+    if (nPoint <= nDigits) number.insert(nPoint, ".");
+    const double dMagnitude = NearestDouble(number, 0);
+    const bool bNegative = nRound % 3 == 0;
+    if (bNegative) number.insert(0, "-");
+    const std::string text = nRound % 2 == 1 ? number + " 5" : number;
     double dValue = 0;
     const size_t nRead = ReadAtBufferEnd<TypeParam>(text, dValue);
-    size_t nLength = 0;
-    const double dExpected = Nearest(text, nLength);
     if (nRead == 0) {  // declined only where one division would not round once
       EXPECT_GT(std::stoull(digits), uint64_t{1} << 53) << text;
       continue;
     }
-    EXPECT_EQ(nRead, nLength) << text;
-    EXPECT_EQ(Bits(dValue), Bits(dExpected)) << text;
+    EXPECT_EQ(nRead, number.size()) << text;
+    EXPECT_EQ(Bits(dValue), Bits(bNegative ? -dMagnitude : dMagnitude)) << text;
   }
 }
 
