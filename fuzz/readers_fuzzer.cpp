@@ -1,6 +1,8 @@
 // The readers and Split on any bytes. ReadNumber is checked against the C
 // library's strtod, given the same number text with "e" for the exponent
-// letter: both round correctly, so they must agree.
+// letter: on the 64-bit build that fuzzes, both round correctly, so they
+// must agree. The one-pass reading is held to the long path's conversion as
+// well, which the 32-bit program runs as it is.
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +10,7 @@
 #include <string_view>
 
 #include "fields/field_list.h"
+#include "fields/nearest_double.h"
 #include "fields/short_decimal.h"
 #include "fuzz/require.h"
 
@@ -37,17 +40,22 @@ std::string NumberForStrtod(std::string_view text) {
   return strNumber;
 }
 
+// The same double, a zero with the same sign.
+bool Same(double dValue, double dExpected) {
+  return dValue == dExpected && std::signbit(dValue) == std::signbit(dExpected);
+}
+
 void CheckReadNumber(std::string_view text) {
   const double dValue = CFieldList::ReadNumber(text);
   Require(!std::isnan(dValue), "ReadNumber gave not-a-number");
   const std::string strNumber = NumberForStrtod(text);
   const double dExpected = strNumber.empty() ? 0.0 : std::strtod(strNumber.c_str(), nullptr);
-  Require(dValue == dExpected && std::signbit(dValue) == std::signbit(dExpected),
-          "ReadNumber differs from strtod for " + strNumber);
+  Require(Same(dValue, dExpected), "ReadNumber differs from strtod for " + strNumber);
 }
 
-// The one-pass reading, by either word, gives what strtod gives for the
-// bytes it takes, which never have an exponent.
+// The one-pass reading, by either word, gives what the long path's
+// conversion and strtod give for the bytes it takes, which never have an
+// exponent.
 template <typename Word>
 void CheckShortDecimal(std::string_view text) {
   double dValue = 0;
@@ -55,8 +63,11 @@ void CheckShortDecimal(std::string_view text) {
   if (nRead == 0) return;
   Require(nRead <= text.size(), "ReadShortDecimal read past the text");
   const std::string strNumber(text.substr(0, nRead));
-  const double dExpected = std::strtod(strNumber.c_str(), nullptr);
-  Require(dValue == dExpected && std::signbit(dValue) == std::signbit(dExpected),
+  const bool bSigned = strNumber[0] == '-' || strNumber[0] == '+';
+  const double dMagnitude = NearestDouble(std::string_view(strNumber).substr(bSigned), 0);
+  Require(Same(dValue, strNumber[0] == '-' ? -dMagnitude : dMagnitude),
+          "ReadShortDecimal differs from the long path for " + strNumber);
+  Require(Same(dValue, std::strtod(strNumber.c_str(), nullptr)),
           "ReadShortDecimal differs from strtod for " + strNumber);
 }
 
