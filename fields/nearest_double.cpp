@@ -23,12 +23,13 @@ constexpr int kFiveStep = 13;
 constexpr uint32_t kPowersOfFive[kFiveStep + 1] = {1,     5,      25,      125,     625,      3125,      15625,
                                                    78125, 390625, 1953125, 9765625, 48828125, 244140625, 1220703125};
 
-// The largest number the conversion makes is the numerator in the quotient
-// loop, below twice the divisor: for 801 digits 1124 places below the point,
-// the divisor 5^1124 (below 2^2610) shifted by 104 bits, so below 2^2715.
-// That is 85 limbs, and a shift writes one limb past the number before it
+// The largest number the conversion makes is the scaled numerator, below
+// 2^55 times the divisor: for 801 digits 1124 places below the point, the
+// divisor 5^1124 is below 2^2610, so the numerator below 2^2665 (where the
+// divisor is scaled instead, the numerator is the digits, below 2^2661).
+// That is 84 limbs, and a shift writes one limb past the number before it
 // trims it.
-constexpr int kLimbs = 86;
+constexpr int kLimbs = 85;
 
 // An unsigned whole number of fixed room in 32-bit limbs, lowest first. The
 // limbs are 32-bit on every target, so that the 32-bit program runs the very
@@ -46,6 +47,7 @@ class CWholeNumber {
       nCarry = n >> 32;
     }
     if (nCarry != 0) m_nLimb[m_nCount++] = static_cast<uint32_t>(nCarry);
+    Trim();  // a zero factor
   }
 
   void MultiplyByPowerOfFive(int nPower) {
@@ -72,26 +74,40 @@ class CWholeNumber {
     Trim();
   }
 
-  // *this = *this - other, where other <= *this.
-  void Subtract(const CWholeNumber& other) {
-    uint32_t nBorrow = 0;
-    for (int i = 0; i < m_nCount; ++i) {
-      const uint64_t n = uint64_t{m_nLimb[i]} - (i < other.m_nCount ? other.m_nLimb[i] : 0u) - nBorrow;
-      m_nLimb[i] = static_cast<uint32_t>(n);
-      nBorrow = static_cast<uint32_t>(n >> 63);  // the difference wrapped
+  // *this = *this - nFactor · other · 2^(32·nPlaces), which is not below 0.
+  void SubtractMultiple(const CWholeNumber& other, uint32_t nFactor, int nPlaces) {
+    uint64_t nCarry = 0;   // of the product
+    uint64_t nBorrow = 0;  // of the difference
+    for (int i = nPlaces; i < m_nCount; ++i) {
+      const int j = i - nPlaces;
+      const uint64_t nProduct = (j < other.m_nCount ? uint64_t{other.m_nLimb[j]} * nFactor : 0) + nCarry;
+      nCarry = nProduct >> 32;
+      const uint64_t nDifference = uint64_t{m_nLimb[i]} - static_cast<uint32_t>(nProduct) - nBorrow;
+      m_nLimb[i] = static_cast<uint32_t>(nDifference);
+      nBorrow = nDifference >> 63;  // the difference wrapped
     }
     Trim();
   }
 
-  bool AtLeast(const CWholeNumber& other) const {
-    if (m_nCount != other.m_nCount) return m_nCount > other.m_nCount;
-    for (int i = m_nCount - 1; i >= 0; --i) {
-      if (m_nLimb[i] != other.m_nLimb[i]) return m_nLimb[i] > other.m_nLimb[i];
+  // Whether *this >= other · 2^(32·nPlaces), other not 0.
+  bool AtLeast(const CWholeNumber& other, int nPlaces) const {
+    if (m_nCount != other.m_nCount + nPlaces) return m_nCount > other.m_nCount + nPlaces;
+    for (int i = other.m_nCount - 1; i >= 0; --i) {
+      if (m_nLimb[i + nPlaces] != other.m_nLimb[i]) return m_nLimb[i + nPlaces] > other.m_nLimb[i];
     }
     return true;
   }
 
   bool IsZero() const { return m_nCount == 0; }
+
+  // The 64 bits from bit nBit up: *this / 2^nBit where that is below 2^64.
+  uint64_t BitsFrom(int nBit) const {
+    const int nFirst = nBit / 32;
+    const int nShift = nBit % 32;
+    const auto Limb = [this](int i) -> uint64_t { return i < m_nCount ? m_nLimb[i] : 0; };
+    const uint64_t nLow = Limb(nFirst) | (Limb(nFirst + 1) << 32);
+    return nShift == 0 ? nLow : (nLow >> nShift) | (Limb(nFirst + 2) << (64 - nShift));
+  }
 
   // The number of bits up to the highest set one; 0 for zero.
   int BitLength() const { return m_nCount == 0 ? 0 : 32 * m_nCount - __builtin_clz(m_nLimb[m_nCount - 1]); }
@@ -125,6 +141,24 @@ int GatherDigits(std::string_view digits, CWholeNumber& number) {
   return nCount;
 }
 
+// n / d for a quotient below 2^64, leaving the remainder in n: long
+// division by 32-bit digits. Each digit is estimated from below, from the
+// top 64 bits of what remains over the top 32 bits of the divisor, plus one
+// when bits were cut off it; then counted up while what remains is still
+// the divisor at the digit's place or more, at most three times.
+uint64_t DivideWithRemainder(CWholeNumber& n, const CWholeNumber& d) {
+  const int nCut = std::max(d.BitLength() - 32, 0);
+  const uint64_t nDivisorTop = d.BitsFrom(nCut) + (nCut > 0);
+  uint64_t nQuotient = 0;
+  for (int nPlaces = 1; nPlaces >= 0; --nPlaces) {
+    uint64_t nDigit = n.BitsFrom(nCut + 32 * nPlaces) / nDivisorTop;
+    n.SubtractMultiple(d, static_cast<uint32_t>(nDigit), nPlaces);
+    for (; n.AtLeast(d, nPlaces); ++nDigit) n.SubtractMultiple(d, 1, nPlaces);
+    nQuotient = (nQuotient << 32) | nDigit;
+  }
+  return nQuotient;
+}
+
 double FromBits(uint64_t nBits) {
   double d;
   std::memcpy(&d, &nBits, sizeof d);
@@ -154,37 +188,25 @@ double NearestDouble(std::string_view mantissa, int64_t nExponent) {
     denominator.MultiplyByPowerOfFive(-nScale);
   }
 
-  // Scaled by 2^nShift the fraction lies in (2^52, 2^54) by the bit lengths
-  // of its terms. A subnormal result has its last bit at 2^-1074 and fewer
-  // bits before it: the scale stops there.
-  int nShift = 53 - (numerator.BitLength() - denominator.BitLength());
-  nShift = std::min(nShift, nScale + 1074);
+  // Scaled by 2^nShift, the fraction's whole part has 54 or 55 bits, by the
+  // bit lengths of its terms: the significand's 53, the one below them, and
+  // perhaps one more that moves them up a place. A subnormal has its last
+  // bit at 2^-1074 and fewer before it: the scale stops there.
+  int nShift = 54 - (numerator.BitLength() - denominator.BitLength());
+  nShift = std::min(nShift, nScale + 1075);
   numerator.ShiftLeft(std::max(nShift, 0));
-  // The divisor carries 2^53 besides: the fraction is below 1, and each
-  // doubling of the numerator below gives one bit of the quotient.
-  denominator.ShiftLeft(53 + std::max(-nShift, 0));
-  if (numerator.AtLeast(denominator)) {  // 2^53 or more: one bit less
-    denominator.ShiftLeft(1);
-    --nShift;
-  }
+  denominator.ShiftLeft(std::max(-nShift, 0));
+  const uint64_t nQuotient = DivideWithRemainder(numerator, denominator);
+  const int nExtra = static_cast<int>(nQuotient >> 54);
   // The weight of the significand's last bit, 2^-1074 for the least double
   // and 2^971 for the largest.
-  const int nLastBit = nScale - nShift;
+  const int nLastBit = nScale - nShift + 1 + nExtra;
   if (nLastBit > 971) return std::numeric_limits<double>::infinity();
 
-  // The 53 bits of the significand and the one below them; what remains
-  // after them tells a tie from a value past it.
-  uint64_t nQuotient = 0;
-  for (int i = 0; i < 54; ++i) {
-    numerator.ShiftLeft(1);
-    nQuotient <<= 1;
-    if (numerator.AtLeast(denominator)) {
-      numerator.Subtract(denominator);
-      nQuotient |= 1;
-    }
-  }
-  uint64_t nSignificand = nQuotient >> 1;
-  if ((nQuotient & 1) != 0 && (!numerator.IsZero() || (nSignificand & 1) != 0)) ++nSignificand;
+  uint64_t nSignificand = nQuotient >> (1 + nExtra);
+  const bool bHalf = ((nQuotient >> nExtra) & 1) != 0;
+  const bool bPastHalf = !numerator.IsZero() || (nQuotient & static_cast<uint64_t>(nExtra)) != 0;
+  if (bHalf && (bPastHalf || (nSignificand & 1) != 0)) ++nSignificand;
   // The biased exponent is nLastBit + 1075 when the significand has its 53rd
   // bit, which the sum adds; a subnormal's has none, and a significand that
   // rounded up to 2^53 carries into the exponent (up to infinity) by itself.
