@@ -149,6 +149,24 @@ add_test(NAME archive.model.differential
     -- ${CMAKE_CROSSCOMPILING_EMULATOR})
 set_tests_properties(archive.model.differential PROPERTIES FIXTURES_REQUIRED "archive;wine" LABELS archive)
 
+# The same program on one file of many number cases: some 100,000 heights
+# and text records whose every printed digit the model gives, the texts at
+# and beside the ties of the printed digits at every power of ten among them.
+set(DRAVEL03_NUMBER_CASES ${CMAKE_CURRENT_BINARY_DIR}/archive-number-cases)
+add_test(NAME archive.number_cases.write
+  COMMAND ${Python3_EXECUTABLE} -B ${PROJECT_SOURCE_DIR}/tests/model/number_cases.py ${DRAVEL03_NUMBER_CASES}/expected)
+set_tests_properties(archive.number_cases.write PROPERTIES FIXTURES_SETUP number_cases LABELS archive)
+add_test(NAME archive.number_cases
+  COMMAND ${CMAKE_COMMAND}
+    -DPROGRAM=${DRAVEL03_ARCHIVE_DIR}/Dravel03.exe
+    "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
+    -DMODE=/G1
+    -DINPUT=${DRAVEL03_NUMBER_CASES}/expected/temp.txt
+    -DEXPECTED=${DRAVEL03_NUMBER_CASES}/expected/G1.txt
+    -DWORK_DIR=${DRAVEL03_NUMBER_CASES}/run
+    -P ${PROJECT_SOURCE_DIR}/tests/run_example.cmake)
+set_tests_properties(archive.number_cases PROPERTIES FIXTURES_REQUIRED "archive;wine;number_cases" LABELS archive)
+
 # Every test here runs programs under wine: the discovered unit tests too.
 get_property(tests DIRECTORY PROPERTY TESTS)
 list(FILTER tests INCLUDE REGEX "^(win32|example)\\.")
