@@ -116,6 +116,17 @@ void ExpectRun(const CRun& run, int nStatus, const std::string& strShown, const 
   EXPECT_TRUE(run.strOutput == strOutput) << "the output differs";
 }
 
+// The system calls behind fstat and ftruncate: a 32-bit x86 program asks
+// for a file's status by statx, and cuts a file by the call that takes a
+// 64-bit length.
+#if defined(__i386__)
+const char kStatusCall[] = "statx";
+const char kCutCall[] = "ftruncate64";
+#else
+const char kStatusCall[] = "newfstatat";
+const char kCutCall[] = "ftruncate";
+#endif
+
 // The calls that fail, each with an error that the pass cannot take for a
 // passing hold, which it would wait out; and the file whose calls are
 // counted. Opening and starting a thread are counted on every file: the
@@ -129,9 +140,9 @@ const struct {
     {"clone3", "EAGAIN", ""},
     {"flock", "ENOLCK", "jwc_temp.txt"},
     {"flock", "ENOLCK", "temp.txt"},
-    {"newfstatat", "EIO", "jwc_temp.txt"},
-    {"newfstatat", "EIO", "temp.txt"},
-    {"ftruncate", "EIO", "jwc_temp.txt"},
+    {kStatusCall, "EIO", "jwc_temp.txt"},
+    {kStatusCall, "EIO", "temp.txt"},
+    {kCutCall, "EIO", "jwc_temp.txt"},
     {"read", "EIO", "temp.txt"},
     {"write", "EIO", "jwc_temp.txt"},
     {"close", "EIO", "temp.txt"},
