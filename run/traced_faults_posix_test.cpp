@@ -42,7 +42,9 @@ std::vector<CCall> ReadTrace(const std::string& strTrace) {
   static const std::regex kResumed(R"(^(\d+) +<\.\.\. (\w+) resumed>.*)");
   static const std::regex kResult(R"(\) += (-?\d+).*$)");
   static const std::regex kOpened(R"re(^AT_FDCWD, "([^"]*)")re");
-  static const std::regex kDescriptor(R"(^(\d+)[,)])");
+  // The descriptor is followed by the next argument, the end of the call,
+  // or, when another thread's call comes between, " <unfinished ...>".
+  static const std::regex kDescriptor(R"(^(\d+)[,) ])");
   std::vector<CCall> calls;
   std::map<long, size_t> unfinished;  // thread -> its call waiting for a result
   std::map<long, std::string> files;  // descriptor -> the pass's file open on it
