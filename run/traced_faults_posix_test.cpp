@@ -167,6 +167,9 @@ TEST(TracedFaultTest, EachCallFailing) {
       const long n = ++counted[calls[i].nThread];
       if (!nth.count(n)) nth[n] = i;
     }
+    // A name that the system does not use here would fail nothing.
+    EXPECT_FALSE(nth.empty()) << "no " << strName << " on " << (strFile.empty() ? "any file" : strFile)
+                              << " in the trace";
     for (const auto& [n, nCall] : nth) {
       const CCall& fault = calls[nCall];
       SCOPED_TRACE(testing::Message() << strName << " " << n << " on " << fault.strFile);
