@@ -16,12 +16,11 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Doubles in SSE2 registers: the x87 unit computes in 80-bit registers and
-# rounds twice, which changes printed digits. (With SSE, mingw-w64 realigns
-# the stack where code needs it: Windows keeps only 4-byte alignment.) The
-# flags go to the link as well, where link-time optimisation makes the code.
-set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
-set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
+# Doubles in SSE2 registers. (With SSE, mingw-w64 realigns the stack where
+# code needs it: Windows keeps only 4-byte alignment.)
+include(${CMAKE_CURRENT_LIST_DIR}/x86-32.cmake)
+set(CMAKE_C_FLAGS_INIT "${DRAVEL03_X86_32_FLAGS}")
+set(CMAKE_CXX_FLAGS_INIT "${DRAVEL03_X86_32_FLAGS}")
 
 # Static: the program runs alone, with no runtime DLL beside it. No time
 # stamp in the file: two links of the same objects give the same bytes.

@@ -32,9 +32,9 @@ if(WIN32)
   return()
 endif()
 
-# The model's own checks need no program: the build with unit tests and
-# without sanitizers runs them, once.
-if(DRAVEL03_BUILD_UNIT_TESTS AND NOT sanitized)
+# The model's own checks need no program: the native build with unit tests
+# and without sanitizers runs them, once.
+if(DRAVEL03_BUILD_UNIT_TESTS AND NOT sanitized AND NOT CMAKE_CROSSCOMPILING)
   add_test(NAME model.self_checks
     COMMAND ${DRAVEL03_MODEL_PYTHON} -m unittest discover -s ${DRAVEL03_MODEL_DIR} -t ${DRAVEL03_MODEL_DIR})
   add_test(NAME model.examples COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/examples.py --check)
@@ -42,14 +42,16 @@ if(DRAVEL03_BUILD_UNIT_TESTS AND NOT sanitized)
   add_test(NAME model.keywords COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/keywords.py --check)
 endif()
 
-# DRAVEL03_DRAWINGS in the environment sets the number of drawings. A
-# sanitized program starts several times slower: fewer drawings keep the
-# test near 15 s there too.
+# DRAVEL03_DRAWINGS in the environment sets the number of drawings, else
+# DRAVEL03_USUAL_DRAWINGS, which a preset may set for its build. A sanitized
+# program starts several times slower: fewer drawings keep the test near
+# 15 s there too.
 if(sanitized)
-  set(DRAVEL03_USUAL_DRAWINGS 60)
+  set(drawings 60)
 else()
-  set(DRAVEL03_USUAL_DRAWINGS 300)
+  set(drawings 300)
 endif()
+set(DRAVEL03_USUAL_DRAWINGS ${drawings} CACHE STRING "The random drawings of model.differential")
 add_test(NAME model.differential
   COMMAND ${DRAVEL03_MODEL_PYTHON} ${DRAVEL03_MODEL_DIR}/differential.py
     --program $<TARGET_FILE:dravel03> --usual-drawings ${DRAVEL03_USUAL_DRAWINGS}

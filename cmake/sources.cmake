@@ -8,6 +8,9 @@ if(WIN32)
   set(DRAVEL03_PLATFORM win32)
 else()
   set(DRAVEL03_PLATFORM posix)
+  # Files past 2 GiB on a 32-bit system as well: a 64-bit off_t and the
+  # calls that take it, in all the code of the build.
+  add_compile_definitions(_FILE_OFFSET_BITS=64)
 endif()
 
 add_library(dravel03_platform STATIC

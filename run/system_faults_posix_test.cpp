@@ -81,6 +81,9 @@ const char* const kCalls[] = {"open", "stat", "read", "write", "close", "fstat",
 std::map<std::string, long> CallsOfAPass(bool bThreads) {
   const CRun clean = RunWithFault({}, bThreads);
   ExpectRun(clean, 0, "", "", ManyBuffersOutput());
+  // A kind that the library never saw, made under a name it does not stand
+  // in for, would fail nothing.
+  for (const char* pCall : kCalls) EXPECT_GE(clean.log.at(pCall), 1) << pCall;
   EXPECT_GE(clean.log.at("read"), 5);
   EXPECT_GE(clean.log.at("write"), 5);
   // Tried, for reading and for writing, besides any of a sanitizer's runtime.

@@ -44,7 +44,9 @@ std::vector<CCall> ReadTrace(const std::string& strTrace) {
   static const std::regex kResumed(R"(^(\d+) +<\.\.\. (\w+) resumed>.*)");
   static const std::regex kResult(R"(\) += (-?\d+).*$)");
   static const std::regex kOpened(R"re(^AT_FDCWD, "([^"]*)")re");
-  static const std::regex kDescriptor(R"(^(\d+)[,)])");
+  // The descriptor is followed by the next argument, the end of the call,
+  // or, when another thread's call comes between, " <unfinished ...>".
+  static const std::regex kDescriptor(R"(^(\d+)[,) ])");
   std::vector<CCall> calls;
   std::map<long, size_t> unfinished;  // thread -> its call waiting for a result
   std::map<long, std::string> files;  // descriptor -> the pass's file open on it
@@ -124,6 +126,17 @@ void ExpectRun(const CRun& run, int nStatus, const std::string& strShown, const 
   EXPECT_TRUE(run.strOutput == strOutput) << "the output differs";
 }
 
+// The system calls behind fstat and ftruncate: a 32-bit x86 program asks
+// for a file's status by statx, and cuts a file by the call that takes a
+// 64-bit length.
+#if defined(__i386__)
+const char kStatusCall[] = "statx";
+const char kCutCall[] = "ftruncate64";
+#else
+const char kStatusCall[] = "newfstatat";
+const char kCutCall[] = "ftruncate";
+#endif
+
 // The calls that fail, each with an error that the pass cannot take for a
 // passing hold, which it would wait out; and the file whose calls are
 // counted. Opening and starting a thread are counted on every file: the
@@ -137,9 +150,9 @@ const struct {
     {"clone3", "EAGAIN", ""},
     {"flock", "ENOLCK", "jwc_temp.txt"},
     {"flock", "ENOLCK", "temp.txt"},
-    {"newfstatat", "EIO", "jwc_temp.txt"},
-    {"newfstatat", "EIO", "temp.txt"},
-    {"ftruncate", "EIO", "jwc_temp.txt"},
+    {kStatusCall, "EIO", "jwc_temp.txt"},
+    {kStatusCall, "EIO", "temp.txt"},
+    {kCutCall, "EIO", "jwc_temp.txt"},
     {"read", "EIO", "temp.txt"},
     {"write", "EIO", "jwc_temp.txt"},
     {"close", "EIO", "temp.txt"},
@@ -162,6 +175,9 @@ TEST(TracedFaultTest, EachCallFailing) {
       const long n = ++counted[calls[i].nThread];
       if (!nth.count(n)) nth[n] = i;
     }
+    // A name that the system does not use here would fail nothing.
+    EXPECT_FALSE(nth.empty()) << "no " << strName << " on " << (strFile.empty() ? "any file" : strFile)
+                              << " in the trace";
     for (const auto& [n, nCall] : nth) {
       const CCall& fault = calls[nCall];
       SCOPED_TRACE(testing::Message() << strName << " " << n << " on " << fault.strFile);

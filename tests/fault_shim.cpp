@@ -23,6 +23,11 @@
 //                        for temp.txt, 2 for jwc_temp.txt, 0 for none), and
 //                        the bytes read from temp.txt and written to
 //                        jwc_temp.txt before the fault
+
+// The library stands in for the calls with a 32-bit offset and for those
+// with a 64-bit one alike, each under its own name.
+#undef _FILE_OFFSET_BITS
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <pthread.h>

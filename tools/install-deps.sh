@@ -5,11 +5,13 @@ set -euo pipefail
 
 # libclang-rt-14-dev holds the sanitizer and libFuzzer runtimes of clang.
 # wine32 runs the 32-bit Windows program; it is an i386 package.
+# g++-multilib builds the 32-bit Linux program (-m32) with its C and C++
+# libraries; GoogleTest for it is built from libgtest-dev's sources.
 # hyperfine and time serve bench/run.sh; zip packs the release archive;
 # python3 draws docs/conversion.svg; clang-format keeps the code's one style;
 # man-db shows and checks the manual page; strace injects faults into the
 # static release program.
-packages=(cmake ninja-build g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev mingw-w64 wine wine64
+packages=(cmake ninja-build g++ g++-multilib clang libclang-rt-14-dev libgtest-dev libbenchmark-dev mingw-w64 wine wine64
   wine32:i386 xvfb xauth zip hyperfine time python3 clang-format man-db strace)
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   dpkg --add-architecture i386
