@@ -223,14 +223,14 @@ TEST(TracedFaultTest, TheInputIsNeverEmptiedThroughALink) {
   std::map<long, long> counted;
   std::vector<long> faults;
   for (const CCall& call : calls) {
-    if (call.strName != "newfstatat") continue;
+    if (call.strName != kStatusCall) continue;
     const long n = ++counted[call.nThread];
     if (call.strArgs.rfind("AT_FDCWD, \"temp.txt\"", 0) == 0 || call.strFile == "jwc_temp.txt") faults.push_back(n);
   }
   ASSERT_EQ(faults.size(), 2u);
   for (const long n : faults) {
-    SCOPED_TRACE(testing::Message() << "newfstatat " << n);
-    const CRun run = RunTraced("newfstatat:error=EIO:when=" + std::to_string(n), "", nullptr, true);
+    SCOPED_TRACE(testing::Message() << kStatusCall << " " << n);
+    const CRun run = RunTraced(std::string(kStatusCall) + ":error=EIO:when=" + std::to_string(n), "", nullptr, true);
     ExpectRun(run, 1, "jwc_temp.txt", ManyBuffersInput());
   }
 }
