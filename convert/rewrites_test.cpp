@@ -4,7 +4,7 @@
 #include <string>
 
 #include "convert/dravel03_doc.h"
-#include "geometry/number_format.h"
+#include "numbers/number_format.h"
 #include "platform/platform.h"
 #include "tests/doc_fixture.h"
 #include "tests/model/formula_rows.h"

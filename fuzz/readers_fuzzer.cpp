@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "fields/field_list.h"
-#include "fields/nearest_double.h"
-#include "fields/short_decimal.h"
 #include "fuzz/require.h"
+#include "numbers/nearest_double.h"
+#include "numbers/short_decimal.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "convert/run_mode.h"
-#include "geometry/number_format.h"
+#include "numbers/number_format.h"
 #include "tests/model/formula_rows.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "geometry/number_format.h"
+#include "numbers/number_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "geometry/shift_product.h"
+#include "numbers/shift_product.h"
 
 bool ShiftProduct(uint64_t a, uint64_t b, int nShift, uint64_t& nResult) {
   __extension__ typedef unsigned __int128 CUint128;

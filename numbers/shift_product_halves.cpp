@@ -1,4 +1,4 @@
-#include "geometry/shift_product.h"
+#include "numbers/shift_product.h"
 
 bool ShiftProduct(uint64_t a, uint64_t b, int nShift, uint64_t& nResult) {
   const uint64_t kLow = 0xFFFFFFFF;

@@ -1,4 +1,4 @@
-#include "fields/short_decimal.h"
+#include "numbers/short_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "fields/nearest_double.h"
+#include "numbers/nearest_double.h"
 #include "tests/model/formula_rows.h"
 #include "tests/word_widths.h"
 

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "fields/machine_word.h"
+#include "numbers/machine_word.h"
 
 // The common number text, read in one pass: a sign, at most 19 digits with
 // an optional point, and no exponent after them. As a whole number of at

@@ -1,4 +1,4 @@
-#include "geometry/shift_product.h"
+#include "numbers/shift_product.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fields/short_decimal.h"
+#include "numbers/short_decimal.h"
 
 #include <cstdint>
 #include <cstring>

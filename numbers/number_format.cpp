@@ -1,4 +1,4 @@
-#include "geometry/number_format.h"
+#include "numbers/number_format.h"
 
 #include <array>
 #include <charconv>
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fields/machine_word.h"
-#include "geometry/shift_product.h"
+#include "numbers/machine_word.h"
+#include "numbers/shift_product.h"
 
 namespace {
 
