@@ -37,15 +37,10 @@ target_link_libraries(dravel03_framework PUBLIC dravel03_platform)
 add_library(dravel03_numbers STATIC
   numbers/nearest_double.cpp
   numbers/number_format.cpp
+  numbers/shift_product.cpp
   numbers/short_decimal.cpp
 )
 target_include_directories(dravel03_numbers PUBLIC ${PROJECT_SOURCE_DIR})
-# Twin files by word size: a 64-bit target has a 128-bit integer.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  target_sources(dravel03_numbers PRIVATE numbers/shift_product_int128.cpp)
-else()
-  target_sources(dravel03_numbers PRIVATE numbers/shift_product_halves.cpp)
-endif()
 
 # The conversion: the same sources on every platform.
 add_library(dravel03_core STATIC

@@ -21,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   const std::string strText = FormatNumber(dValue);
   Require(IsWrittenNumber(strText, !std::isfinite(dValue)), "malformed text " + strText);
   char narrow[kOneNumberRoom], wide[kOneNumberRoom];
-  Require(std::string(narrow, WriteNumberByWord<uint32_t>(narrow, dValue)) ==
-              std::string(wide, WriteNumberByWord<uint64_t>(wide, dValue)),
+  Require(std::string(narrow, WriteNumberByWidth<WordWidth::k32>(narrow, dValue)) ==
+              std::string(wide, WriteNumberByWidth<WordWidth::k64>(wide, dValue)),
           "the word widths differ for " + strText);
   if (std::isnormal(dValue) && std::fabs(dValue) < 1e308) {
     const double dRead = CFieldList::ReadNumber(strText);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "numbers/machine_word.h"
+
 // The number output rule of every rewritten record: 15 significant digits
 // from two half-up roundings of the exact value (to 17 digits, then to 15);
 // plain notation for decimal exponents -4 to 14, otherwise exponent notation
@@ -27,8 +29,8 @@ constexpr size_t kRecordNumbersRoom = 4 * (1 + kOneNumberRoom) + 1;
 // returns their end.
 char* WriteRecordNumbers(char* pOut, const double (&dNumber)[4]);
 
-// Writes one number at pOut, which has kOneNumberRoom bytes, working a Word
-// (uint32_t or uint64_t) at a time; returns its end. The functions above
-// take the machine's word, CMachineWord.
-template <typename Word>
-char* WriteNumberByWord(char* pOut, double dValue);
+// Writes one number at pOut, which has kOneNumberRoom bytes, working a word
+// of kWidth at a time; returns its end. The functions above take the
+// machine's, kMachineWidth.
+template <WordWidth kWidth, typename = CWord<kWidth>>
+char* WriteNumberByWidth(char* pOut, double dValue);
