@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 #include "numbers/machine_word.h"
 #include "numbers/shift_product.h"
@@ -171,9 +172,40 @@ bool ScaleTwiceExactly(uint64_t m, int q, int p, uint64_t& nTwice) {
   return ShiftProduct<kWidth>(m, kPowersOfFive[p], nShift, nTwice);
 }
 
-// floor(k·log10(2)) for |k| <= 1100, without the floating-point floor that
-// costs a library call: 78913 / 2^18 is log10(2) closely enough there.
-int FloorLog10OfPowerOfTwo(int k) { return k >= 0 ? (k * 78913) >> 18 : -((-k * 78913 + (1 << 18) - 1) >> 18); }
+// floor(k·log10(2)) without the floating-point floor that costs a library
+// call: 78913 / 2^18 is log10(2) closely enough for the binary exponents of
+// normal doubles, as checked below.
+constexpr int FloorLog10OfPowerOfTwo(int k) {
+  return k >= 0 ? (k * 78913) >> 18 : -((-k * 78913 + (1 << 18) - 1) >> 18);
+}
+
+// Whether FloorLog10OfPowerOfTwo(k) is exact for |k| <= nLimit, by exact
+// integer arithmetic: for k >= 0 it is one less than the number of decimal
+// digits of 2^k, and for k < 0, where k·log10(2) is never whole, minus the
+// number of digits of 2^-k. 2^k is held in decimal limbs of nine digits.
+constexpr bool FloorLog10IsExactUpTo(int nLimit) {
+  constexpr uint32_t kLimbBase = 1000000000;
+  uint32_t nLimb[40] = {1};  // lowest first; room for 2^1100's 332 digits
+  int nLimbs = 1;
+  for (int k = 0; k <= nLimit; ++k) {
+    int nDigits = 9 * (nLimbs - 1);
+    for (uint32_t nTop = nLimb[nLimbs - 1]; nTop != 0; nTop /= 10) ++nDigits;
+    if (FloorLog10OfPowerOfTwo(k) != nDigits - 1 || (k > 0 && FloorLog10OfPowerOfTwo(-k) != -nDigits)) return false;
+    uint32_t nCarry = 0;
+    for (int i = 0; i < nLimbs; ++i) {
+      const uint32_t n = 2 * nLimb[i] + nCarry;
+      nLimb[i] = n % kLimbBase;
+      nCarry = n / kLimbBase;
+    }
+    if (nCarry != 0) nLimb[nLimbs++] = nCarry;
+  }
+  return true;
+}
+
+// The guess below takes k = q + 52 of a normal double's m·2^q, its binary
+// exponent: from min_exponent - 1 = -1022 to max_exponent - 1 = 1023.
+static_assert(FloorLog10IsExactUpTo(std::numeric_limits<double>::max_exponent - 1),
+              "78913 / 2^18 is not log10(2) closely enough for every double");
 
 // The two half-up roundings done on the exact value in integer arithmetic,
 // for magnitudes of plain notation; false for any other magnitude.
