@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "numbers/number_format.h"
+#include "tests/number_text.h"
 
 namespace {
 

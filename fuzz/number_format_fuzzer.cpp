@@ -10,6 +10,7 @@
 #include "fields/field_list.h"
 #include "fuzz/require.h"
 #include "numbers/number_format.h"
+#include "tests/number_text.h"
 #include "tests/pass_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {

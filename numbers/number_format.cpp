@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 #include "numbers/machine_word.h"
 #include "numbers/shift_product.h"
@@ -356,18 +357,6 @@ char* WriteNumberByWidth(char* pOut, double dValue) {
 
 template char* WriteNumberByWidth<WordWidth::k32>(char* pOut, double dValue);
 template char* WriteNumberByWidth<WordWidth::k64>(char* pOut, double dValue);
-
-void AppendNumber(std::string& strOut, double dValue) {
-  char text[kOneNumberRoom];
-  const char* pEnd = WriteNumberByWidth<kMachineWidth>(text, dValue);
-  strOut.append(text, static_cast<size_t>(pEnd - text));
-}
-
-std::string FormatNumber(double dValue) {
-  std::string strOut;
-  AppendNumber(strOut, dValue);
-  return strOut;
-}
 
 char* WriteRecordNumbers(char* pOut, const double (&dNumber)[4]) {
   for (double dValue : dNumber) {
