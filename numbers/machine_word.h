@@ -7,9 +7,11 @@
 // zero bits or dividing it a call into the compiler's library; so the
 // readers and writers take the word's width as a parameter, the program uses
 // its machine's, and the tests run both on every build. Each is defined once,
-// branching on the width where the widths differ, and instantiated for both
-// where it is defined: the width the program does not use, a link-time
-// optimised program drops.
+// a template on the width that branches where the widths differ, and made a
+// function for each width where it is defined, by a specialisation that
+// calls it: a plain function, which a link-time optimised program drops
+// without a word when it uses one width only (an explicit instantiation's
+// section, dropped so, draws a warning from mingw's linker).
 enum class WordWidth { k32, k64 };
 
 constexpr WordWidth kMachineWidth = sizeof(void*) >= sizeof(uint64_t) ? WordWidth::k64 : WordWidth::k32;

@@ -329,10 +329,8 @@ char* WriteNotFinite(char* pOut, double dValue) {
   return CopyText(pOut, std::signbit(dValue) ? "-1.#QNAN" : "1.#QNAN");
 }
 
-}  // namespace
-
-template <WordWidth kWidth, typename>
-char* WriteNumberByWidth(char* pOut, double dValue) {
+template <WordWidth kWidth>
+char* WriteByWidth(char* pOut, double dValue) {
   if (!std::isfinite(dValue)) return WriteNotFinite(pOut, dValue);
   // The sign without a branch: signs come in no order a branch could learn.
   *pOut = '-';
@@ -355,8 +353,16 @@ char* WriteNumberByWidth(char* pOut, double dValue) {
   return WriteExponent(pOut, decimal);
 }
 
-template char* WriteNumberByWidth<WordWidth::k32>(char* pOut, double dValue);
-template char* WriteNumberByWidth<WordWidth::k64>(char* pOut, double dValue);
+}  // namespace
+
+template <>
+char* WriteNumberByWidth<WordWidth::k32>(char* pOut, double dValue) {
+  return WriteByWidth<WordWidth::k32>(pOut, dValue);
+}
+template <>
+char* WriteNumberByWidth<WordWidth::k64>(char* pOut, double dValue) {
+  return WriteByWidth<WordWidth::k64>(pOut, dValue);
+}
 
 char* WriteRecordNumbers(char* pOut, const double (&dNumber)[4]) {
   for (double dValue : dNumber) {

@@ -22,10 +22,8 @@ bool ShiftProductInHalves(uint64_t a, uint64_t b, int nShift, uint64_t& nResult)
   return (nHigh >> nShift) == 0;
 }
 
-}  // namespace
-
-template <WordWidth kWidth, typename>
-bool ShiftProduct(uint64_t a, uint64_t b, int nShift, uint64_t& nResult) {
+template <WordWidth kWidth>
+bool ShiftProductByWidth(uint64_t a, uint64_t b, int nShift, uint64_t& nResult) {
 #ifdef __SIZEOF_INT128__
   if constexpr (kWidth == WordWidth::k64) {
     __extension__ typedef unsigned __int128 CUint128;
@@ -40,5 +38,13 @@ bool ShiftProduct(uint64_t a, uint64_t b, int nShift, uint64_t& nResult) {
   return ShiftProductInHalves(a, b, nShift, nResult);
 }
 
-template bool ShiftProduct<WordWidth::k32>(uint64_t a, uint64_t b, int nShift, uint64_t& nResult);
-template bool ShiftProduct<WordWidth::k64>(uint64_t a, uint64_t b, int nShift, uint64_t& nResult);
+}  // namespace
+
+template <>
+bool ShiftProduct<WordWidth::k32>(uint64_t a, uint64_t b, int nShift, uint64_t& nResult) {
+  return ShiftProductByWidth<WordWidth::k32>(a, b, nShift, nResult);
+}
+template <>
+bool ShiftProduct<WordWidth::k64>(uint64_t a, uint64_t b, int nShift, uint64_t& nResult) {
+  return ShiftProductByWidth<WordWidth::k64>(a, b, nShift, nResult);
+}

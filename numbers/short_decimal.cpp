@@ -82,10 +82,8 @@ template <WordWidth kWidth>
   }
 }
 
-}  // namespace
-
-template <WordWidth kWidth, typename>
-size_t ReadShortDecimalByWidth(std::string_view text, double& dValue) {
+template <WordWidth kWidth>
+size_t ReadByWidth(std::string_view text, double& dValue) {
   constexpr uint64_t kExactLimit = uint64_t{1} << 53;
   size_t i = 0;
   const bool bNegative = !text.empty() && text[0] == '-';
@@ -116,8 +114,16 @@ size_t ReadShortDecimalByWidth(std::string_view text, double& dValue) {
   return i;
 }
 
-template size_t ReadShortDecimalByWidth<WordWidth::k32>(std::string_view text, double& dValue);
-template size_t ReadShortDecimalByWidth<WordWidth::k64>(std::string_view text, double& dValue);
+}  // namespace
+
+template <>
+size_t ReadShortDecimalByWidth<WordWidth::k32>(std::string_view text, double& dValue) {
+  return ReadByWidth<WordWidth::k32>(text, dValue);
+}
+template <>
+size_t ReadShortDecimalByWidth<WordWidth::k64>(std::string_view text, double& dValue) {
+  return ReadByWidth<WordWidth::k64>(text, dValue);
+}
 
 size_t ReadShortDecimal(std::string_view text, double& dValue) {
   return ReadShortDecimalByWidth<kMachineWidth>(text, dValue);
