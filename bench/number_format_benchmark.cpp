@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "geometry/number_format.h"
+#include "tests/number_text.h"
 
 namespace {
 

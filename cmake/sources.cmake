@@ -3,6 +3,7 @@
 #   dravel03_core       the conversion: fields, convert, geometry, run
 #   dravel03_framework  the application framework: app, document, windows
 #   dravel03_platform   the system adapters: files, message box, resources
+#   dravel03_numbers    reading and writing numbers; on nothing
 # Twin files, one per system, end in _posix or _win32.
 if(WIN32)
   set(DRAVEL03_PLATFORM win32)
@@ -36,18 +37,23 @@ add_library(dravel03_framework STATIC
 )
 target_link_libraries(dravel03_framework PUBLIC dravel03_platform)
 
+add_library(dravel03_numbers STATIC
+  numbers/nearest_double.cpp
+  numbers/number_format.cpp
+  numbers/shift_product.cpp
+  numbers/short_decimal.cpp
+)
+target_include_directories(dravel03_numbers PUBLIC ${PROJECT_SOURCE_DIR})
+
 # The conversion: the same sources on every platform.
 add_library(dravel03_core STATIC
   fields/field_list.cpp
   fields/read_number.cpp
-  fields/nearest_double.cpp
-  fields/short_decimal.cpp
   fields/record_head.cpp
   fields/read_index.cpp
   geometry/placement.cpp
   geometry/text_box.cpp
   geometry/reference_line.cpp
-  geometry/number_format.cpp
   convert/dravel03_doc.cpp
   convert/run_mode.cpp
   convert/record_kind.cpp
@@ -60,13 +66,7 @@ add_library(dravel03_core STATIC
   run/new_document.cpp
   run/document_pass.cpp
 )
-# Twin files by word size: a 64-bit target has a 128-bit integer.
-if(CMAKE_SIZEOF_VOID_P EQUAL 8)
-  target_sources(dravel03_core PRIVATE geometry/shift_product_int128.cpp)
-else()
-  target_sources(dravel03_core PRIVATE geometry/shift_product_halves.cpp)
-endif()
-target_link_libraries(dravel03_core PUBLIC dravel03_framework)
+target_link_libraries(dravel03_core PUBLIC dravel03_framework dravel03_numbers)
 
 add_library(dravel03_app STATIC
   app/dravel03_app.cpp

@@ -29,7 +29,7 @@ if(WIN32)
 endif()
 
 if(DRAVEL03_BUILD_UNIT_TESTS)
-  set(DRAVEL03_TEST_DIRS fields convert geometry run platform framework app)
+  set(DRAVEL03_TEST_DIRS numbers fields convert geometry run platform framework app)
   set(DRAVEL03_TEST_SOURCES)
   foreach(dir IN LISTS DRAVEL03_TEST_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*_test.cpp)

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "convert/dravel03_doc.h"
-#include "geometry/number_format.h"
 #include "platform/platform.h"
 #include "tests/doc_fixture.h"
 #include "tests/model/formula_rows.h"
+#include "tests/number_text.h"
 
 namespace {
 

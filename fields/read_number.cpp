@@ -2,8 +2,8 @@
 #include <cstdint>
 
 #include "fields/field_list.h"
-#include "fields/nearest_double.h"
-#include "fields/short_decimal.h"
+#include "numbers/nearest_double.h"
+#include "numbers/short_decimal.h"
 
 namespace {
 

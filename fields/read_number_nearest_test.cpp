@@ -12,7 +12,7 @@
 #include <string>
 
 #include "fields/field_list.h"
-#include "fields/nearest_double.h"
+#include "numbers/nearest_double.h"
 
 namespace {
 

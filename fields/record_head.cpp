@@ -1,7 +1,7 @@
 #include "fields/record_head.h"
 
 #include "fields/field_list.h"
-#include "fields/short_decimal.h"
+#include "numbers/short_decimal.h"
 
 namespace {
 

@@ -9,7 +9,8 @@
 
 #include "fields/field_list.h"
 #include "fuzz/require.h"
-#include "geometry/number_format.h"
+#include "numbers/number_format.h"
+#include "tests/number_text.h"
 #include "tests/pass_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
@@ -21,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   const std::string strText = FormatNumber(dValue);
   Require(IsWrittenNumber(strText, !std::isfinite(dValue)), "malformed text " + strText);
   char narrow[kOneNumberRoom], wide[kOneNumberRoom];
-  Require(std::string(narrow, WriteNumberByWord<uint32_t>(narrow, dValue)) ==
-              std::string(wide, WriteNumberByWord<uint64_t>(wide, dValue)),
+  Require(std::string(narrow, WriteNumberByWidth<WordWidth::k32>(narrow, dValue)) ==
+              std::string(wide, WriteNumberByWidth<WordWidth::k64>(wide, dValue)),
           "the word widths differ for " + strText);
   if (std::isnormal(dValue) && std::fabs(dValue) < 1e308) {
     const double dRead = CFieldList::ReadNumber(strText);

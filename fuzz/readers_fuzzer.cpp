@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "fields/field_list.h"
-#include "fields/nearest_double.h"
-#include "fields/short_decimal.h"
 #include "fuzz/require.h"
+#include "numbers/nearest_double.h"
+#include "numbers/short_decimal.h"
 
 namespace {
 
@@ -56,10 +56,10 @@ void CheckReadNumber(std::string_view text) {
 // The one-pass reading, by either word, gives what the long path's
 // conversion and strtod give for the bytes it takes, which never have an
 // exponent.
-template <typename Word>
+template <WordWidth kWidth>
 void CheckShortDecimal(std::string_view text) {
   double dValue = 0;
-  const size_t nRead = ReadShortDecimalByWord<Word>(text, dValue);
+  const size_t nRead = ReadShortDecimalByWidth<kWidth>(text, dValue);
   if (nRead == 0) return;
   Require(nRead <= text.size(), "ReadShortDecimal read past the text");
   const std::string strNumber(text.substr(0, nRead));
@@ -94,8 +94,8 @@ void CheckSplit(std::string_view line, std::string_view separator) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
   const std::string_view text(reinterpret_cast<const char*>(pData), nSize);
   CheckReadNumber(text);
-  CheckShortDecimal<uint32_t>(text);
-  CheckShortDecimal<uint64_t>(text);
+  CheckShortDecimal<WordWidth::k32>(text);
+  CheckShortDecimal<WordWidth::k64>(text);
   CFieldList::ReadIndex(text);
   CFieldList::LetterValue(text);
   CheckSplit(text, " ");

@@ -13,7 +13,7 @@ work=build/fuzz/run
 findings=build/fuzz/findings
 rm -rf "$work"
 mkdir -p "$findings"
-for target in readers number_format pass; do
+for target in readers number_format shift_product pass; do
   corpus="$work/$target"
   mkdir -p "$corpus"
   if [ "$target" = pass ]; then
@@ -23,6 +23,7 @@ for target in readers number_format pass; do
   fi
   case "$target" in
     number_format) max_len=8 ;;
+    shift_product) max_len=17 ;;
     readers) max_len=4096 ;;
     pass) max_len=16384 ;;
   esac

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "convert/run_mode.h"
-#include "geometry/number_format.h"
 #include "tests/model/formula_rows.h"
+#include "tests/number_text.h"
 
 namespace {
 

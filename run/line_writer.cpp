@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "geometry/number_format.h"
+#include "numbers/number_format.h"
 #include "platform/file.h"
 
 namespace {

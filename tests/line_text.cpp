@@ -1,6 +1,6 @@
 #include "tests/line_text.h"
 
-#include "geometry/number_format.h"
+#include "numbers/number_format.h"
 
 std::string LineText(const COutputLine& line) {
   if (line.GetKind() != COutputLine::Kind::kRecord) return std::string(line.Text());

@@ -1,4 +1,4 @@
-#include "fields/nearest_double.h"
+#include "numbers/nearest_double.h"
 
 #include <algorithm>
 #include <cstring>

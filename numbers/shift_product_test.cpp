@@ -1,12 +1,19 @@
-#include "geometry/shift_product.h"
+#include "numbers/shift_product.h"
 
 #include <gtest/gtest.h>
 
+#include "tests/word_widths.h"
+
 namespace {
 
-// Whichever of the twin files the build took: exact products worked out by
-// hand, around the carries between the halves and the edge of 64 bits.
-TEST(ShiftProductTest, GivesTheShiftedProductWhenItFits) {
+template <typename Width>
+class ShiftProductTest : public ::testing::Test {};
+
+TYPED_TEST_SUITE(ShiftProductTest, WordWidths, WordWidthName);
+
+// Exact products worked out by hand, around the carries between the halves
+// and the edge of 64 bits.
+TYPED_TEST(ShiftProductTest, GivesTheShiftedProductWhenItFits) {
   const struct {
     uint64_t a, b;
     int nShift;
@@ -28,7 +35,8 @@ TEST(ShiftProductTest, GivesTheShiftedProductWhenItFits) {
   };
   for (const auto& c : cases) {
     uint64_t nResult = 0;
-    EXPECT_EQ(ShiftProduct(c.a, c.b, c.nShift, nResult), c.bFits) << c.a << " " << c.b << " " << c.nShift;
+    EXPECT_EQ(ShiftProduct<TypeParam::value>(c.a, c.b, c.nShift, nResult), c.bFits)
+        << c.a << " " << c.b << " " << c.nShift;
     if (c.bFits) {
       EXPECT_EQ(nResult, c.nResult) << c.a << " " << c.b << " " << c.nShift;
     }

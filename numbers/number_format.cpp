@@ -1,13 +1,15 @@
-#include "geometry/number_format.h"
+#include "numbers/number_format.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <string_view>
 
-#include "fields/machine_word.h"
-#include "geometry/shift_product.h"
+#include "numbers/machine_word.h"
+#include "numbers/shift_product.h"
 
 namespace {
 
@@ -43,9 +45,9 @@ uint32_t FourDigits(uint32_t x) {
 // digit in the lowest byte: in memory order on a little-endian machine. Each
 // step halves the width of the lanes without a branch, instead of a chain
 // of eight divisions; a 64-bit word takes all lanes at once.
-template <typename Word>
+template <WordWidth kWidth>
 uint64_t EightDigits(uint32_t x) {
-  if constexpr (sizeof(Word) >= sizeof(uint64_t)) {
+  if constexpr (kWidth == WordWidth::k64) {
     uint64_t v = (x / 10000) | (uint64_t{x % 10000} << 32);  // two lanes < 10^4
     uint64_t h = ((v * 10486) >> 20) & 0x0000007F0000007Fu;  // lane / 100
     v = h | ((v - h * 100) << 16);                           // four lanes < 100
@@ -56,14 +58,14 @@ uint64_t EightDigits(uint32_t x) {
   }
 }
 
-template <typename Word>
+template <WordWidth kWidth>
 int ZeroBytesAtTop(uint64_t nWord) {
-  return ZeroBitsAtTop<Word>(nWord) / 8;
+  return ZeroBitsAtTop<kWidth>(nWord) / 8;
 }
 
-template <typename Word>
+template <WordWidth kWidth>
 int ZeroBytesAtBottom(uint64_t nWord) {
-  return ZeroBitsAtBottom<Word>(nWord) / 8;
+  return ZeroBitsAtBottom<kWidth>(nWord) / 8;
 }
 
 void Store(char* pOut, uint64_t nWord) { std::memcpy(pOut, &nWord, sizeof nWord); }
@@ -73,10 +75,10 @@ void Store(char* pOut, uint64_t nWord) { std::memcpy(pOut, &nWord, sizeof nWord)
 // in floating point and mends it by the remainder. The estimate is never
 // below the quotient (the double nearest 10^-9 is above it, and a multiple
 // of 10^9 below 10^18 is an exact double) and at most one above.
-template <typename Word>
+template <WordWidth kWidth>
 uint32_t DivideByTen9(uint64_t n, uint32_t& nRemainder) {
   constexpr uint32_t kTen9 = 1000000000u;
-  if constexpr (sizeof(Word) >= sizeof(uint64_t)) {
+  if constexpr (kWidth == WordWidth::k64) {
     nRemainder = static_cast<uint32_t>(n % kTen9);
     return static_cast<uint32_t>(n / kTen9);
   } else {
@@ -99,24 +101,24 @@ struct CSplitAt8 {
   uint32_t nLow;
 };
 
-template <typename Word>
+template <WordWidth kWidth>
 CSplitAt8 SplitAt8(uint64_t n) {
   uint32_t nBelow9;
-  const uint32_t nAbove9 = DivideByTen9<Word>(n, nBelow9);
+  const uint32_t nAbove9 = DivideByTen9<kWidth>(n, nBelow9);
   return {nAbove9 * 10 + nBelow9 / kTen8, nBelow9 % kTen8};
 }
 
 // Sets the digits of n = nHigh·10^8 + nLow, 10^14 <= n < 10^15, and their
 // count without the zeros at the end.
-template <typename Word>
+template <WordWidth kWidth>
 void SetDigits(CSplitAt8 n, CDecimal& decimal) {
-  const uint64_t nHigh = EightDigits<Word>(n.nHigh) >> 8;  // digits 0 to 6; n.nHigh < 10^7
-  const uint64_t nLow = EightDigits<Word>(n.nLow);         // digits 7 to 14
+  const uint64_t nHigh = EightDigits<kWidth>(n.nHigh) >> 8;  // digits 0 to 6; n.nHigh < 10^7
+  const uint64_t nLow = EightDigits<kWidth>(n.nLow);         // digits 7 to 14
   Store(decimal.digits, nHigh + (kAsciiZeros >> 8));
   Store(decimal.digits + 7, nLow + kAsciiZeros);
   // The zeros of nHigh, whose top byte is always empty and whose first digit
   // is never 0, count only when nLow is all zeros; | 1 makes those 7.
-  const int nZeros = ZeroBytesAtTop<Word>(nLow | 1) + (nLow == 0) * ZeroBytesAtTop<Word>(nHigh);
+  const int nZeros = ZeroBytesAtTop<kWidth>(nLow | 1) + (nLow == 0) * ZeroBytesAtTop<kWidth>(nHigh);
   decimal.nCount = kDigits - nZeros;
 }
 
@@ -164,19 +166,51 @@ constexpr std::array<uint64_t, kMaxScale + 1> kPowersOfFive = PowersOfFive();
 // whether the part below it is at least one half. A double is m·2^q exactly,
 // and m·2^q·10^p = (m·5^p)·2^(q+p): with m < 2^53 and p <= 21, m·5^p < 2^102,
 // so the product and the shift are exact.
+template <WordWidth kWidth>
 bool ScaleTwiceExactly(uint64_t m, int q, int p, uint64_t& nTwice) {
   const int nShift = -(q + p) - 1;
   if (nShift < 0 || nShift > 126) return false;  // outside the fast range
-  return ShiftProduct(m, kPowersOfFive[p], nShift, nTwice);
+  return ShiftProduct<kWidth>(m, kPowersOfFive[p], nShift, nTwice);
 }
 
-// floor(k·log10(2)) for |k| <= 1100, without the floating-point floor that
-// costs a library call: 78913 / 2^18 is log10(2) closely enough there.
-int FloorLog10OfPowerOfTwo(int k) { return k >= 0 ? (k * 78913) >> 18 : -((-k * 78913 + (1 << 18) - 1) >> 18); }
+// floor(k·log10(2)) without the floating-point floor that costs a library
+// call: 78913 / 2^18 is log10(2) closely enough for the binary exponents of
+// normal doubles, as checked below.
+constexpr int FloorLog10OfPowerOfTwo(int k) {
+  return k >= 0 ? (k * 78913) >> 18 : -((-k * 78913 + (1 << 18) - 1) >> 18);
+}
+
+// Whether FloorLog10OfPowerOfTwo(k) is exact for |k| <= nLimit, by exact
+// integer arithmetic: for k >= 0 it is one less than the number of decimal
+// digits of 2^k, and for k < 0, where k·log10(2) is never whole, minus the
+// number of digits of 2^-k. 2^k is held in decimal limbs of nine digits.
+constexpr bool FloorLog10IsExactUpTo(int nLimit) {
+  constexpr uint32_t kLimbBase = 1000000000;
+  uint32_t nLimb[40] = {1};  // lowest first; room for 2^1100's 332 digits
+  int nLimbs = 1;
+  for (int k = 0; k <= nLimit; ++k) {
+    int nDigits = 9 * (nLimbs - 1);
+    for (uint32_t nTop = nLimb[nLimbs - 1]; nTop != 0; nTop /= 10) ++nDigits;
+    if (FloorLog10OfPowerOfTwo(k) != nDigits - 1 || (k > 0 && FloorLog10OfPowerOfTwo(-k) != -nDigits)) return false;
+    uint32_t nCarry = 0;
+    for (int i = 0; i < nLimbs; ++i) {
+      const uint32_t n = 2 * nLimb[i] + nCarry;
+      nLimb[i] = n % kLimbBase;
+      nCarry = n / kLimbBase;
+    }
+    if (nCarry != 0) nLimb[nLimbs++] = nCarry;
+  }
+  return true;
+}
+
+// The guess below takes k = q + 52 of a normal double's m·2^q, its binary
+// exponent: from min_exponent - 1 = -1022 to max_exponent - 1 = 1023.
+static_assert(FloorLog10IsExactUpTo(std::numeric_limits<double>::max_exponent - 1),
+              "78913 / 2^18 is not log10(2) closely enough for every double");
 
 // The two half-up roundings done on the exact value in integer arithmetic,
 // for magnitudes of plain notation; false for any other magnitude.
-template <typename Word>
+template <WordWidth kWidth>
 bool RoundTo15DigitsExactly(double dMagnitude, CSplitAt8& nDigits, int& nExponent) {
   uint64_t nBits;
   std::memcpy(&nBits, &dMagnitude, sizeof nBits);
@@ -189,10 +223,10 @@ bool RoundTo15DigitsExactly(double dMagnitude, CSplitAt8& nDigits, int& nExponen
   int e = FloorLog10OfPowerOfTwo(q + 52);
   if (e < kFastLowest - 1 || e > kFastHighest) return false;
   uint64_t nTwice;
-  if (!ScaleTwiceExactly(m, q, 16 - e, nTwice)) return false;
+  if (!ScaleTwiceExactly<kWidth>(m, q, 16 - e, nTwice)) return false;
   if (nTwice >> 1 >= kTen17) {
     ++e;
-    if (!ScaleTwiceExactly(m, q, 16 - e, nTwice)) return false;
+    if (!ScaleTwiceExactly<kWidth>(m, q, 16 - e, nTwice)) return false;
   }
   const uint64_t nFloor = nTwice >> 1;
   if (nFloor < kTen16 || nFloor >= kTen17 || e < kFastLowest || e > kFastHighest) return false;
@@ -200,7 +234,7 @@ bool RoundTo15DigitsExactly(double dMagnitude, CSplitAt8& nDigits, int& nExponen
   // those 17 digits and 50 as a·10^9 + b, the 15 are (a/10)·10^8 +
   // (a%10)·10^7 + b/100.
   uint32_t b;
-  const uint32_t a = DivideByTen9<Word>(((nTwice + 1) >> 1) + 50, b);
+  const uint32_t a = DivideByTen9<kWidth>(((nTwice + 1) >> 1) + 50, b);
   CSplitAt8 n = {a / 10, (a % 10) * kTen7 + b / 100};
   if (n.nHigh == kTen7) {  // 99999999999999950 and up round to a power of ten
     n.nHigh = kTen7 / 10;
@@ -211,14 +245,14 @@ bool RoundTo15DigitsExactly(double dMagnitude, CSplitAt8& nDigits, int& nExponen
   return true;
 }
 
-template <typename Word>
+template <WordWidth kWidth>
 CDecimal RoundTo15Digits(double dMagnitude) {
   CSplitAt8 n;
   CDecimal decimal;
-  if (!RoundTo15DigitsExactly<Word>(dMagnitude, n, decimal.nExponent)) {
-    n = SplitAt8<Word>(RoundTo15DigitsByText(dMagnitude, decimal.nExponent));
+  if (!RoundTo15DigitsExactly<kWidth>(dMagnitude, n, decimal.nExponent)) {
+    n = SplitAt8<kWidth>(RoundTo15DigitsByText(dMagnitude, decimal.nExponent));
   }
-  SetDigits<Word>(n, decimal);
+  SetDigits<kWidth>(n, decimal);
   return decimal;
 }
 
@@ -265,22 +299,22 @@ char* WriteExponent(char* pOut, const CDecimal& decimal) {
 
 // A whole number n < 10^15 as it is: its digits without the zeros in front,
 // "0" for 0. A bit set in a top byte keeps the last digit when all are zero.
-template <typename Word>
+template <WordWidth kWidth>
 char* WriteWhole(char* pOut, uint64_t n) {
   constexpr uint64_t kLastDigitBit = uint64_t{1} << 56;
   if (n < kTen8) {  // most whole numbers: one word
-    const uint64_t nDigits = EightDigits<Word>(static_cast<uint32_t>(n));
-    const int nZeros = ZeroBytesAtBottom<Word>(nDigits | kLastDigitBit);
+    const uint64_t nDigits = EightDigits<kWidth>(static_cast<uint32_t>(n));
+    const int nZeros = ZeroBytesAtBottom<kWidth>(nDigits | kLastDigitBit);
     Store(pOut, (nDigits + kAsciiZeros) >> (8 * nZeros));
     return pOut + 8 - nZeros;
   }
-  const CSplitAt8 split = SplitAt8<Word>(n);
-  const uint64_t nHigh = EightDigits<Word>(split.nHigh);
-  const uint64_t nLow = EightDigits<Word>(split.nLow);
+  const CSplitAt8 split = SplitAt8<kWidth>(n);
+  const uint64_t nHigh = EightDigits<kWidth>(split.nHigh);
+  const uint64_t nLow = EightDigits<kWidth>(split.nLow);
   char text[32];
   Store(text, nHigh + kAsciiZeros);
   Store(text + 8, nLow + kAsciiZeros);
-  const int nZeros = ZeroBytesAtBottom<Word>(nHigh);  // n >= 10^8: nHigh is not 0
+  const int nZeros = ZeroBytesAtBottom<kWidth>(nHigh);  // n >= 10^8: nHigh is not 0
   CopyDigits(pOut, text + nZeros);
   return pOut + 16 - nZeros;
 }
@@ -295,8 +329,8 @@ char* WriteNotFinite(char* pOut, double dValue) {
   return CopyText(pOut, std::signbit(dValue) ? "-1.#QNAN" : "1.#QNAN");
 }
 
-template <typename Word>
-char* WriteByWord(char* pOut, double dValue) {
+template <WordWidth kWidth>
+char* WriteByWidth(char* pOut, double dValue) {
   if (!std::isfinite(dValue)) return WriteNotFinite(pOut, dValue);
   // The sign without a branch: signs come in no order a branch could learn.
   *pOut = '-';
@@ -312,9 +346,9 @@ char* WriteByWord(char* pOut, double dValue) {
   if (dMagnitude < 1e15 && dShifted - 0x1p52 == dMagnitude) {
     uint64_t nBits;
     std::memcpy(&nBits, &dShifted, sizeof nBits);
-    return WriteWhole<Word>(pOut, nBits & ((uint64_t{1} << 52) - 1));
+    return WriteWhole<kWidth>(pOut, nBits & ((uint64_t{1} << 52) - 1));
   }
-  const CDecimal decimal = RoundTo15Digits<Word>(dMagnitude);
+  const CDecimal decimal = RoundTo15Digits<kWidth>(dMagnitude);
   if (decimal.nExponent >= -4 && decimal.nExponent <= 14) return WritePlain(pOut, decimal);
   return WriteExponent(pOut, decimal);
 }
@@ -322,31 +356,18 @@ char* WriteByWord(char* pOut, double dValue) {
 }  // namespace
 
 template <>
-char* WriteNumberByWord<uint32_t>(char* pOut, double dValue) {
-  return WriteByWord<uint32_t>(pOut, dValue);
+char* WriteNumberByWidth<WordWidth::k32>(char* pOut, double dValue) {
+  return WriteByWidth<WordWidth::k32>(pOut, dValue);
 }
-
 template <>
-char* WriteNumberByWord<uint64_t>(char* pOut, double dValue) {
-  return WriteByWord<uint64_t>(pOut, dValue);
-}
-
-void AppendNumber(std::string& strOut, double dValue) {
-  char text[kOneNumberRoom];
-  const char* pEnd = WriteNumberByWord<CMachineWord>(text, dValue);
-  strOut.append(text, static_cast<size_t>(pEnd - text));
-}
-
-std::string FormatNumber(double dValue) {
-  std::string strOut;
-  AppendNumber(strOut, dValue);
-  return strOut;
+char* WriteNumberByWidth<WordWidth::k64>(char* pOut, double dValue) {
+  return WriteByWidth<WordWidth::k64>(pOut, dValue);
 }
 
 char* WriteRecordNumbers(char* pOut, const double (&dNumber)[4]) {
   for (double dValue : dNumber) {
     *pOut++ = ' ';
-    pOut = WriteNumberByWord<CMachineWord>(pOut, dValue);
+    pOut = WriteNumberByWidth<kMachineWidth>(pOut, dValue);
   }
   *pOut++ = ' ';
   return pOut;

@@ -1,4 +1,4 @@
-#include "geometry/number_format.h"
+#include "numbers/number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,15 @@
 namespace {
 
 // The number output by each word width: the program takes its machine's.
-template <typename Word>
+template <typename Width>
 class NumberFormatTest : public ::testing::Test {};
 
 TYPED_TEST_SUITE(NumberFormatTest, WordWidths, WordWidthName);
 
-template <typename Word>
+template <typename Width>
 std::string Format(double dValue) {
   char text[kOneNumberRoom];
-  return std::string(text, WriteNumberByWord<Word>(text, dValue));
+  return std::string(text, WriteNumberByWidth<Width::value>(text, dValue));
 }
 
 double FromBits(uint64_t nBits) {
@@ -136,9 +136,9 @@ std::string ReferenceFormat(double value) {
   return out + exponent;
 }
 
-template <typename Word>
+template <typename Width>
 void ExpectRule(double value) {
-  ASSERT_EQ(Format<Word>(value), ReferenceFormat(value)) << std::hexfloat << value;
+  ASSERT_EQ(Format<Width>(value), ReferenceFormat(value)) << std::hexfloat << value;
 }
 
 TYPED_TEST(NumberFormatTest, AgreesWithTheExactValueForRandomDoubles) {

@@ -1,4 +1,4 @@
-#include "fields/short_decimal.h"
+#include "numbers/short_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -7,13 +7,13 @@
 #include <random>
 #include <string>
 
-#include "fields/nearest_double.h"
+#include "numbers/nearest_double.h"
 #include "tests/model/formula_rows.h"
 #include "tests/word_widths.h"
 
 namespace {
 
-template <typename Word>
+template <typename Width>
 class ShortDecimalTest : public ::testing::Test {};
 
 TYPED_TEST_SUITE(ShortDecimalTest, WordWidths, WordWidthName);
@@ -26,11 +26,11 @@ uint64_t Bits(double d) {
 
 // The reading of `text` from a buffer of exactly its size, so that a
 // sanitized build stops at any byte read past it.
-template <typename Word>
+template <typename Width>
 size_t ReadAtBufferEnd(const std::string& text, double& dValue) {
   const std::unique_ptr<char[]> pBuffer(new char[text.size()]);
   std::memcpy(pBuffer.get(), text.data(), text.size());
-  return ReadShortDecimalByWord<Word>(std::string_view(pBuffer.get(), text.size()), dValue);
+  return ReadShortDecimalByWidth<Width::value>(std::string_view(pBuffer.get(), text.size()), dValue);
 }
 
 TYPED_TEST(ShortDecimalTest, TakesTheCommonTextsAndDeclinesTheRest) {

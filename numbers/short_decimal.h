@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "fields/machine_word.h"
+#include "numbers/machine_word.h"
 
 // The common number text, read in one pass: a sign, at most 19 digits with
 // an optional point, and no exponent after them. As a whole number of at
@@ -12,7 +12,7 @@
 // number of bytes read, 0 for any other text, which needs the full reading.
 size_t ReadShortDecimal(std::string_view text, double& dValue);
 
-// The same reading, with the digits taken a Word (uint32_t or uint64_t) at a
-// time; ReadShortDecimal takes CMachineWord.
-template <typename Word>
-size_t ReadShortDecimalByWord(std::string_view text, double& dValue);
+// The same reading, with the digits taken a word of kWidth at a time;
+// ReadShortDecimal takes the machine's, kMachineWidth.
+template <WordWidth kWidth, typename = CWord<kWidth>>
+size_t ReadShortDecimalByWidth(std::string_view text, double& dValue);

@@ -4,7 +4,7 @@
 // more digits than the one-pass reading takes, and the few plain short ones
 // hold the one-pass reading to the same rule.
 
-#include "fields/nearest_double.h"
+#include "numbers/nearest_double.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <string>
+
+#include "numbers/machine_word.h"
 
 // The number output rule of every rewritten record: 15 significant digits
 // from two half-up roundings of the exact value (to 17 digits, then to 15);
@@ -10,9 +10,6 @@
 // with three exponent digits; no trailing zeros; zero of either sign "0";
 // "1.#INF", "-1.#INF", "-1.#IND" and "1.#QNAN" for values that are not
 // finite. The same text on every platform.
-void AppendNumber(std::string& strOut, double dValue);
-
-std::string FormatNumber(double dValue);
 
 // The room that writing one number may use: the writers copy in fixed
 // widths and may put scratch bytes past the number's end, up to this far
@@ -24,11 +21,10 @@ constexpr size_t kRecordNumbersRoom = 4 * (1 + kOneNumberRoom) + 1;
 
 // The four numbers of a rewritten record with a blank before each and after
 // the last, " x y dx dy ", at pOut, which has kRecordNumbersRoom bytes;
-// returns their end.
+// returns their end. It takes the machine's word width, kMachineWidth.
 char* WriteRecordNumbers(char* pOut, const double (&dNumber)[4]);
 
-// Writes one number at pOut, which has kOneNumberRoom bytes, working a Word
-// (uint32_t or uint64_t) at a time; returns its end. The functions above
-// take the machine's word, CMachineWord.
-template <typename Word>
-char* WriteNumberByWord(char* pOut, double dValue);
+// Writes one number at pOut, which has kOneNumberRoom bytes, working a word
+// of kWidth at a time; returns its end.
+template <WordWidth kWidth, typename = CWord<kWidth>>
+char* WriteNumberByWidth(char* pOut, double dValue);
