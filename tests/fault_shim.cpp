@@ -273,6 +273,20 @@ int fstat64(int fd, struct stat64* pStat) {
   return real(fd, pStat);
 }
 
+// The versioned status calls of older C libraries, by which a sanitizer's
+// runtime makes the program's fstat.
+int __fxstat(int nVersion, int fd, struct stat* pStat) {
+  static const auto real = Real<int (*)(int, int, struct stat*)>("__fxstat");
+  if (FileOf(fd) != 0 && IsFaulted(kFstat, FileOf(fd))) return Failed(EIO);
+  return real(nVersion, fd, pStat);
+}
+
+int __fxstat64(int nVersion, int fd, struct stat64* pStat) {
+  static const auto real = Real<int (*)(int, int, struct stat64*)>("__fxstat64");
+  if (FileOf(fd) != 0 && IsFaulted(kFstat, FileOf(fd))) return Failed(EIO);
+  return real(nVersion, fd, pStat);
+}
+
 int flock(int fd, int nOperation) {
   static const auto real = Real<int (*)(int, int)>("flock");
   if (FileOf(fd) != 0 && IsFaulted(kFlock, FileOf(fd))) {
