@@ -16,21 +16,22 @@ add_executable(check_resources tests/win32/check_resources.cpp)
 target_link_libraries(check_resources PRIVATE version ole32)
 add_executable(run_as_host tests/win32/run_as_host.cpp)
 target_link_libraries(run_as_host PRIVATE helper_command_line)
-# The hook that run_as_host puts into the program: loaded by its plain name
-# from run_as_host's folder, its function exported without the stdcall
-# decoration, and needing no DLL of the compiler's.
-add_library(shown_windows_hook SHARED tests/win32/shown_windows_hook.cpp)
-set_target_properties(shown_windows_hook PROPERTIES PREFIX "")
-target_link_options(shown_windows_hook PRIVATE -static -Wl,--kill-at)
-add_dependencies(run_as_host shown_windows_hook)
-# The same for the library that run_with_faults puts into the program, which
-# meddles with its file calls.
 add_executable(run_with_faults tests/win32/run_with_faults.cpp)
 target_link_libraries(run_with_faults PRIVATE helper_command_line)
-add_library(file_faults SHARED tests/win32/file_faults.cpp)
-set_target_properties(file_faults PROPERTIES PREFIX "")
-target_link_options(file_faults PRIVATE -static -Wl,--kill-at)
-add_dependencies(run_with_faults file_faults)
+# The libraries that two helpers put into the program: a hook that tells
+# run_as_host of every window shown, and one that meddles with the file
+# calls for run_with_faults. Each is loaded by its plain name from its
+# helper's folder, its function exported without the stdcall decoration,
+# and needs no DLL of the compiler's.
+foreach(pair run_as_host:shown_windows_hook run_with_faults:file_faults)
+  string(REPLACE ":" ";" pair ${pair})
+  list(GET pair 0 helper)
+  list(GET pair 1 library)
+  add_library(${library} SHARED tests/win32/${library}.cpp)
+  set_target_properties(${library} PROPERTIES PREFIX "")
+  target_link_options(${library} PRIVATE -static -Wl,--kill-at)
+  add_dependencies(${helper} ${library})
+endforeach()
 foreach(helper expect_box check_resources run_as_host run_with_faults)
   target_link_options(${helper} PRIVATE -municode)
   add_dependencies(dravel03_tests ${helper})
